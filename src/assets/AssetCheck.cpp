@@ -1,0 +1,7 @@
+#include "main/FormaMain.h"
+
+namespace cg {
+
+void FormaMain::CheckAssetFiles() {}
+
+}  // namespace cg

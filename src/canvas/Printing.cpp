@@ -1,0 +1,7 @@
+#include "main/FormaMain.h"
+
+namespace cg {
+
+void FormaMain::PrintPicture() {}
+
+}  // namespace cg

@@ -1,0 +1,33 @@
+#include "main/AppDirectory.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+
+namespace cg {
+
+std::string FormAppDir(std::string_view directory) {
+    std::string appDir(directory);
+    if (appDir.empty() || appDir.back() != '\\') appDir += '\\';
+    return appDir;
+}
+
+std::string FormAssetDir(std::string_view directory) {
+    std::string assetDir(directory);
+    std::transform(assetDir.begin(), assetDir.end(), assetDir.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return assetDir;
+}
+
+std::string ProgramDirectory() {
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0) return ".";
+    std::string path(buffer, std::size_t(length));
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+}  // namespace cg

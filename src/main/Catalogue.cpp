@@ -1,0 +1,103 @@
+#include "main/Catalogue.h"
+
+#include "toolkit/Trap.h"
+
+namespace cg {
+namespace {
+constexpr auto kBox = ControlKind::PictureBox;
+using enum CursorKind;
+}  // namespace
+
+// clang-format off
+const std::array<CatalogueEntry, kControlCount> kControlCatalogue{{
+    {"Papir",            kBox, 936, 412,  63,  61, true,  "\\PICTURE\\PAPIR1.JPG",       A, 54, true},
+    {"Rubber",           kBox, 825, 412, 112,  61, true,  "\\PICTURE\\GUMICA1.JPG",      A, 53, true},
+    {"olovka",           kBox, 804, 571,  62,  81, true,  "\\PICTURE\\OLOVKA2.JPG",      B, 52, true},
+    {"kapljica",         kBox, 871, 571,  58,  81, true,  "\\PICTURE\\KAPLJICA1.JPG",    B, 51, true},
+    {"tmrRepeat",        ControlKind::Timer, 0, 0, 0, 0, false, "",                      A, -1, false},
+    {"PrintPict",        kBox, 312, 259, 400, 250, false, "\\PICTURE\\PRINTING.JPG",     A, 49, false},
+    {"Back",             kBox,  30,   0, 192,  40, false, "\\PICTURE\\BACK1.JPG",        A, 48, false},
+    {"Ne",               kBox, 568, 409,  85,  50, false, "\\PICTURE\\NO1.JPG",          A, 47, false},
+    {"Da",               kBox, 368, 409, 107,  50, false, "\\PICTURE\\YES1.JPG",         A, 46, false},
+    {"Izlaz",            kBox, 312, 259, 400, 250, false, "\\PICTURE\\CTRLX.JPG",        Standard, 45, false},
+    {"Zatvori",          kBox, 632, 269,  73,  27, false, "\\PICTURE\\CLOSE1.JPG",       A, 44, false},
+    {"Firma",            kBox, 459, 462, 110,  35, false, "\\PICTURE\\CTRLRZEB1.JPG",    A, 43, false},
+    {"visit_site",       kBox, 346, 395, 330,  62, false, "\\PICTURE\\VISIT1.JPG",       A, 42, false},
+    {"Registered",       kBox, 312, 259, 400, 250, false, "\\PICTURE\\CTRL-R-1.JPG",     A, 41, false},
+    {"Galerija25",       kBox,  96, 248, 131, 122, false, "", A, 40, false},
+    {"Galerija24",       kBox,  64, 232, 131, 122, false, "", A, 39, false},
+    {"Galerija23",       kBox,  40, 216, 131, 122, false, "", A, 38, false},
+    {"Galerija22",       kBox,  24, 208, 131, 122, false, "", A, 37, false},
+    {"Galerija21",       kBox,   8, 200, 131, 122, false, "", A, 36, false},
+    {"Galerija20",       kBox, 432,  48, 131, 122, false, "", A, 35, false},
+    {"Galerija19",       kBox, 440,  32, 131, 122, false, "", A, 34, false},
+    {"Galerija18",       kBox, 456,  24, 131, 122, false, "", A, 33, false},
+    {"Galerija17",       kBox, 472,   8, 131, 122, false, "", A, 32, false},
+    {"Galerija16",       kBox, 496,   0, 131, 122, false, "", A, 31, false},
+    {"Galerija15",       kBox, 144,  64, 131, 122, false, "", A, 30, false},
+    {"Galerija14",       kBox, 160,  40, 131, 122, false, "", A, 29, false},
+    {"Galerija13",       kBox, 168,  24, 131, 122, false, "", A, 28, false},
+    {"Galerija12",       kBox, 176,   8, 131, 122, false, "", A, 27, false},
+    {"Galerija11",       kBox, 192,   0, 131, 122, false, "", A, 26, false},
+    {"Galerija10",       kBox,1008, 448, 131, 122, false, "", A, 25, false},
+    {"Galerija9",        kBox,1000, 440, 131, 122, false, "", A, 24, false},
+    {"Galerija8",        kBox,1000, 168, 131, 122, false, "", A, 23, false},
+    {"Galerija7",        kBox,1008, 296, 131, 122, false, "", A, 22, false},
+    {"Galerija6",        kBox,1000, 344, 131, 122, false, "", A, 21, false},
+    {"Galerija5",        kBox, 832,  32, 131, 122, false, "", A, 20, false},
+    {"Galerija4",        kBox, 824,  24, 131, 122, false, "", A, 19, false},
+    {"Galerija3",        kBox, 816,  16, 131, 122, false, "", A, 18, false},
+    {"Galerija2",        kBox, 808,   8, 131, 122, false, "", A, 17, false},
+    {"Galerija1",        kBox, 800,   0, 131, 122, false, "", A, 16, false},
+    {"PaletaPink",       kBox, 932, 675,  84,  85, true,  "\\PICTURE\\BOJE1_12.JPG",     C, 15, false},
+    {"PaletaCrna",       kBox, 848, 675,  84,  85, true,  "\\PICTURE\\BOJE1_11.JPG",     C, 14, false},
+    {"PaletaPlava",      kBox, 764, 675,  84,  85, true,  "\\PICTURE\\BOJE1_10.JPG",     C, 13, false},
+    {"PaletaBraon",      kBox, 680, 675,  84,  85, true,  "\\PICTURE\\BOJE1_09.JPG",     C, 12, false},
+    {"PaletaTamnozuta",  kBox, 596, 675,  84,  85, true,  "\\PICTURE\\BOJE1_08.JPG",     C, 11, false},
+    {"PaletaSiva",       kBox, 513, 675,  83,  85, true,  "\\PICTURE\\BOJE1_07.JPG",     C, 10, false},
+    {"PaletaLjubicasta", kBox, 428, 675,  85,  85, true,  "\\PICTURE\\BOJE1_06.JPG",     C,  9, false},
+    {"PaletaOranz",      kBox, 345, 675,  83,  85, true,  "\\PICTURE\\BOJE1_05.JPG",     C,  8, false},
+    {"PaletaSvPlava",    kBox, 261, 675,  84,  85, true,  "\\PICTURE\\BOJE1_04.JPG",     C,  7, false},
+    {"PaletaZuta",       kBox, 176, 675,  84,  85, true,  "\\PICTURE\\BOJE1_03.JPG",     C,  6, false},
+    {"PaletaZelena",     kBox,  93, 675,  84,  85, true,  "\\PICTURE\\BOJE1_02.JPG",     C,  5, false},
+    {"PaletaCrvena",     kBox,   8, 675,  85,  85, true,  "\\PICTURE\\BOJE1_01.JPG",     C,  4, false},
+    {"MoreImages",       kBox, 832, 241, 160, 169, true,  "\\PICTURE\\MOREIMAGES1.JPG",  A,  3, false},
+    {"MuteWave",         kBox, 835, 485,  78,  79, true,  "\\PICTURE\\ZVUCNIK1.JPG",     A,  2, false},
+    {"MusicOn",          kBox, 919, 485,  78,  78, true,  "\\PICTURE\\MUSICOFF2.JPG",    A,  1, false},
+    {"Slika",            ControlKind::Canvas, 30, 29, 750, 600, true, "\\PICTURE\\01.GIF", D, 0, true},
+    {"lblPlay",          ControlKind::Label, 808, 224, 17, 17, false, "",                A, 50, false},
+}};
+// clang-format on
+
+void BuildControls(Window& window, const std::string& programDirectory) {
+    for (const CatalogueEntry& entry : kControlCatalogue) {
+        const std::string name(entry.name);
+        Control* control = nullptr;
+        switch (entry.kind) {
+            case ControlKind::PictureBox: control = &window.AddPictureBox(name); break;
+            case ControlKind::Canvas: control = &window.AddCanvas(name); break;
+            case ControlKind::Label: control = &window.AddLabel(name); break;
+            case ControlKind::Timer: {
+                Timer& timer = window.AddTimer(name);
+                timer.SetInterval(kTimerInterval);
+                timer.SetEnabled(false);
+                continue;
+            }
+        }
+        control->SetLeft(float(entry.left));
+        control->SetTop(float(entry.top));
+        control->SetSize(entry.width, entry.height);
+        control->SetVisible(entry.visible);
+        control->SetCursor(entry.cursor);
+        control->SetFlat(entry.flat);
+        // The label is not a picture box: it takes no focus.
+        control->SetTabIndex(entry.kind == ControlKind::Label ? -1 : entry.tabIndex);
+        if (!entry.picture.empty())
+            Trap([&] { control->SetPicture(LoadPicture(programDirectory + std::string(entry.picture))); });
+    }
+    window.SetCursor(CursorKind::A);
+    Trap([&] { window.SetBackground(LoadPicture(programDirectory + std::string(kStartBackground))); });
+    window.SetFocus(window.Find("Slika"));
+}
+
+}  // namespace cg

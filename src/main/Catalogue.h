@@ -1,0 +1,36 @@
+#pragma once
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "toolkit/Window.h"
+
+namespace cg {
+
+// One control of the main window as it exists when the window is created.
+struct CatalogueEntry {
+    std::string_view name;
+    ControlKind kind;
+    int left, top, width, height;
+    bool visible;
+    std::string_view picture;  // the file its start picture comes from; empty for none
+    CursorKind cursor;
+    int tabIndex;              // -1: not in the tab order
+    bool flat;                 // drawn flat on the window colour
+};
+
+inline constexpr std::size_t kControlCount = 56;
+
+// Every control, topmost first: where two visible controls overlap, the earlier one lies above.
+extern const std::array<CatalogueEntry, kControlCount> kControlCatalogue;
+
+// The window's own design data.
+inline constexpr std::string_view kStartBackground = "\\PICTURE\\GLAVNA-1.JPG";
+inline constexpr int kTimerInterval = 500;
+
+// Creates the controls of the catalogue in `window`, with their start pictures read from the
+// program's directory, sets the window's background and gives the canvas the focus. A start
+// picture that cannot be read leaves its control without a picture.
+void BuildControls(Window& window, const std::string& programDirectory);
+
+}  // namespace cg

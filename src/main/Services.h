@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace cg {
+
+class Platform;
+class SoundPlayer;
+class MusicSystem;
+class Printer;
+class Shell;
+
+// Everything outside the program's own logic that the window talks to. The real program passes
+// the SDL, SDL_mixer, FluidSynth, CUPS and process services; tests pass stand-ins.
+struct Services {
+    Platform& platform;
+    SoundPlayer& sound;
+    MusicSystem& music;
+    Printer& printer;
+    Shell& shell;
+    // The directory that holds the program file, as the platform reports it (no trailing
+    // separator unless it is the root).
+    std::string applicationDirectory;
+};
+
+}  // namespace cg

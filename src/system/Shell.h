@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+namespace cg {
+
+// What the program asks of the desktop: start a program file and open an address.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Starts the program file (written the program's way) without waiting for it; throws
+    // ToolkitError when it cannot be started. `showCommand` 1 is a normal, activated window.
+    virtual void StartProgram(const std::string& path, int showCommand) = 0;
+    // Hands the address to the desktop's default handler; no result is looked at.
+    virtual void OpenUrl(const std::string& url) = 0;
+};
+
+}  // namespace cg

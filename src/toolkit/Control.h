@@ -1,0 +1,127 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "toolkit/Picture.h"
+
+namespace cg {
+
+class Window;
+
+enum class ControlKind { PictureBox, Canvas, Label, Timer };
+
+// The pointer shown over a control. A to D are the window's own cursor images; Standard is the
+// platform's arrow; Custom is the control's MouseIcon (hot spot at the centre).
+enum class CursorKind { Standard, A, B, C, D, Custom };
+
+// Mouse buttons as the handlers receive them, and the modifier mask of key handlers.
+enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
+enum ModifierMask : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
+
+using ClickHandler = std::function<void()>;
+using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
+using KeyHandler = std::function<void(int keyCode, int shift)>;
+
+// A control of the window: geometry, visibility, enabled state, picture and cursor, plus the
+// event handlers wired to it. Every change marks the window for redrawing; nothing is drawn here.
+class Control {
+public:
+    Control(Window& window, std::string name, ControlKind kind);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& Name() const { return name_; }
+    ControlKind Kind() const { return kind_; }
+
+    float Left() const { return left_; }
+    float Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetLeft(float left);
+    void SetTop(float top);
+    void SetSize(int width, int height);
+
+    bool Visible() const { return visible_; }
+    bool Enabled() const { return enabled_; }
+    void SetVisible(bool visible);
+    void SetEnabled(bool enabled);
+
+    // Controls in the tab order can take the keyboard focus; -1 means not in it.
+    int TabIndex() const { return tabIndex_; }
+    void SetTabIndex(int index) { tabIndex_ = index; }
+
+    CursorKind Cursor() const { return cursor_; }
+    void SetCursor(CursorKind cursor);
+    const PictureRef& MouseIcon() const { return mouseIcon_; }
+    // The icon becomes the pointer over this control (hot spot at the centre).
+    void SetMouseIcon(PictureRef icon);
+
+    // The picture last set (null when none); shown unscaled from the top-left, clipped.
+    const PictureRef& GetPicture() const { return picture_; }
+    virtual void SetPicture(PictureRef picture);
+    // The file the shown picture came from, empty when none.
+    std::string PicturePath() const { return picture_ ? picture_->source : std::string(); }
+
+    // Picture boxes drawn flat show the window colour behind a picture; the others the face colour.
+    bool Flat() const { return flat_; }
+    void SetFlat(bool flat) { flat_ = flat; }
+
+    // True for a control that can be hit by the mouse at all (not a timer or label).
+    bool IsPointerTarget() const { return kind_ == ControlKind::PictureBox || kind_ == ControlKind::Canvas; }
+    bool Contains(float x, float y) const;
+
+    ClickHandler Click;
+    MouseHandler MouseDown;
+    MouseHandler MouseMove;
+    KeyHandler KeyDown;
+
+protected:
+    void Changed();
+    Window& window_;
+
+private:
+    std::string name_;
+    ControlKind kind_;
+    float left_ = 0, top_ = 0;
+    int width_ = 0, height_ = 0;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool flat_ = false;
+    int tabIndex_ = -1;
+    CursorKind cursor_ = CursorKind::A;
+    PictureRef mouseIcon_;
+    PictureRef picture_;
+};
+
+using PictureBox = Control;
+
+// A caption that nobody sees; kept because the music tick writes it.
+class Label : public Control {
+public:
+    Label(Window& window, std::string name) : Control(window, std::move(name), ControlKind::Label) {}
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption) { caption_ = std::move(caption); }
+
+private:
+    std::string caption_;
+};
+
+// Ticks on the one user-interface thread every Interval milliseconds while enabled.
+class Timer : public Control {
+public:
+    Timer(Window& window, std::string name) : Control(window, std::move(name), ControlKind::Timer) {}
+    int Interval() const { return intervalMs_; }
+    void SetInterval(int ms) { intervalMs_ = ms; }
+    bool TimerEnabled() const { return Enabled(); }
+    std::function<void()> Tick;
+
+    // When the next tick is due, on the window's clock; managed by the window.
+    std::uint64_t nextDueMs = 0;
+
+private:
+    int intervalMs_ = 0;
+};
+
+}  // namespace cg

@@ -1,0 +1,15 @@
+#pragma once
+#include <cstdint>
+
+#include "toolkit/Colour.h"
+
+namespace cg {
+
+// Surface flood fill over a row-major pixel buffer: every pixel of exactly `seed` that is
+// 4-connected to (x, y) through pixels of `seed` becomes `fill`; nothing else changes. Diagonal
+// neighbours do not connect. A start outside the buffer, or on another colour, changes nothing;
+// so does seed == fill. A scanline span fill with an explicit stack, so the deepest area costs no
+// recursion. Returns the number of pixels painted.
+std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y, Pixel seed, Pixel fill);
+
+}  // namespace cg

@@ -1,0 +1,58 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "toolkit/Platform.h"
+
+namespace cg {
+
+// Thrown by the headless platform where the real one would end the process, so a test can see
+// the program end. Deliberately not a std::exception: no handler's trap may swallow it.
+struct ProcessEnded {
+    int status;
+};
+
+// A platform without a screen, for tests, fuzzing and benchmarks. Time stands still until the
+// program waits: a wait with a deadline jumps the clock to it, so three seconds cost nothing.
+// Events are queued by the test and handed out in order.
+class HeadlessPlatform : public Platform {
+public:
+    std::uint64_t NowMs() override { return now; }
+    std::optional<InputEvent> WaitEvent(std::optional<std::uint64_t> deadlineMs) override;
+    void Present(const Frame&) override { ++framesPresented; }
+    void SetWindowVisible(bool visible) override;
+    void MinimizeWindow() override;
+    void SetPointer(CursorKind cursor, const Picture* customIcon) override;
+    void SetExclusiveFullscreen() override;
+    void SetDisplayMode(int width, int height, int bitsPerPixel) override;
+    void RestoreDisplayMode() override;
+    bool LockKeyboard() override;
+    void UnlockKeyboard() override;
+    [[noreturn]] void EndProcess(int status) override;
+
+    void Queue(const InputEvent& event) { queue.push_back(event); }
+
+    std::uint64_t now = 1000;
+    std::deque<InputEvent> queue;
+    // When the queue is empty and the program waits without a deadline, nothing will ever come:
+    // the platform then asks the window to close, as a desktop does at log-off.
+    bool quitWhenIdle = true;
+
+    bool refuseDisplay = false;
+    bool refuseKeyboardLock = false;
+
+    bool windowVisible = false;
+    bool minimized = false;
+    bool fullscreen = false;
+    bool keyboardLocked = false;
+    CursorKind pointer = CursorKind::Standard;
+    const Picture* pointerIcon = nullptr;
+    int framesPresented = 0;
+    // Each platform call in order, for tests of sequences ("show", "fullscreen", "restore", ...).
+    std::vector<std::string> calls;
+    // When the window was first shown, on this clock.
+    std::optional<std::uint64_t> firstShownAt;
+};
+
+}  // namespace cg

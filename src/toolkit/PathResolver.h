@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace cg {
+
+// Turns a path written the Windows way ("/HOME/ANA/BOOK\PICTURE\01.GIF", with doubled
+// separators where a directory prefix already ends in one) into a path of this file system:
+// backslashes become slashes, runs of separators fold into one, and each component that does not
+// exist with its exact spelling is matched case-insensitively against its directory. When nothing
+// matches, the folded path is returned unchanged, so the caller's open fails as it should.
+std::string ResolvePath(std::string_view windowsPath);
+
+// The folding step alone (no file system access): separators unified and folded.
+std::string FoldSeparators(std::string_view windowsPath);
+
+}  // namespace cg

@@ -1,0 +1,119 @@
+#include "toolkit/Picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <unordered_map>
+
+#include "toolkit/PathResolver.h"
+#include "toolkit/ToolkitError.h"
+
+namespace cg {
+namespace {
+
+struct CacheEntry {
+    long long size = -1;
+    long long mtimeNs = 0;
+    PictureRef picture;  // null: the file of this size and time did not decode
+};
+
+std::unordered_map<std::string, CacheEntry>& Cache() {
+    static std::unordered_map<std::string, CacheEntry> cache;
+    return cache;
+}
+
+// Only the four formats a picture box takes; SDL_image would also take PNG, TGA and others.
+bool IsPictureFormat(SDL_RWops* rw) {
+    return IMG_isJPG(rw) || IMG_isGIF(rw) || IMG_isBMP(rw) || IMG_isICO(rw) || IMG_isCUR(rw);
+}
+
+PictureRef FromSurface(SDL_Surface* decoded, const std::string& source) {
+    if (decoded == nullptr) throw ToolkitError("cannot decode " + source);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(decoded);
+    if (rgba == nullptr) throw ToolkitError("cannot convert " + source);
+    auto picture = std::make_shared<Picture>(rgba->w, rgba->h);
+    picture->source = source;
+    for (int y = 0; y < rgba->h; ++y) {
+        const auto* row = reinterpret_cast<const Pixel*>(static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch);
+        std::copy(row, row + rgba->w, picture->pixels.begin() + std::ptrdiff_t(y) * rgba->w);
+    }
+    SDL_FreeSurface(rgba);
+    return picture;
+}
+
+}  // namespace
+
+PictureRef DecodePicture(const void* data, std::size_t size, const std::string& source) {
+    if (data == nullptr || size == 0 || size > 0x7FFFFFFF) throw ToolkitError("empty picture " + source);
+    SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
+    if (rw == nullptr) throw ToolkitError("cannot read " + source);
+    if (!IsPictureFormat(rw)) {
+        SDL_RWclose(rw);
+        throw ToolkitError("not a picture: " + source);
+    }
+    return FromSurface(IMG_Load_RW(rw, 1), source);
+}
+
+PictureRef LoadPicture(const std::string& path) {
+    const std::string file = ResolvePath(path);
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw ToolkitError("missing picture " + path);
+    const long long mtimeNs = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+
+    auto& cache = Cache();
+    if (auto it = cache.find(file); it != cache.end() && it->second.size == st.st_size && it->second.mtimeNs == mtimeNs) {
+        if (!it->second.picture) throw ToolkitError("cannot decode " + path);
+        if (it->second.picture->source == path) return it->second.picture;
+        auto renamed = std::make_shared<Picture>(*it->second.picture);
+        renamed->source = path;
+        return renamed;
+    }
+
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) throw ToolkitError("cannot read " + path);
+    if (cache.size() > 512) cache.clear();
+    try {
+        PictureRef picture = DecodePicture(bytes.data(), bytes.size(), path);
+        cache[file] = CacheEntry{st.st_size, mtimeNs, picture};
+        return picture;
+    } catch (const ToolkitError&) {
+        cache[file] = CacheEntry{st.st_size, mtimeNs, nullptr};
+        throw;
+    }
+}
+
+void SavePicture(const Picture& picture, const std::string& path) {
+    const std::string file = ResolvePath(path);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 24, SDL_PIXELFORMAT_BGR24);
+    if (surface == nullptr) throw ToolkitError("cannot make a bitmap");
+    for (int y = 0; y < picture.height; ++y) {
+        auto* row = static_cast<unsigned char*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < picture.width; ++x) {
+            const Pixel p = picture.at(x, y);
+            row[3 * x + 0] = (unsigned char)BlueOf(p);
+            row[3 * x + 1] = (unsigned char)GreenOf(p);
+            row[3 * x + 2] = (unsigned char)RedOf(p);
+        }
+    }
+    const std::string temporary = file + ".saving";
+    const int saved = SDL_SaveBMP(surface, temporary.c_str());
+    SDL_FreeSurface(surface);
+    if (saved != 0) {
+        std::remove(temporary.c_str());
+        throw ToolkitError("cannot save " + path);
+    }
+    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        throw ToolkitError("cannot save " + path);
+    }
+}
+
+void ClearPictureCache() { Cache().clear(); }
+
+}  // namespace cg

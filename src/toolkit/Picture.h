@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "toolkit/Colour.h"
+
+namespace cg {
+
+// A decoded picture. Pixels are row-major, 0xAABBGGRR. `source` is the path the picture was
+// loaded from, exactly as the caller gave it, so tests can ask which file a control shows.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+    std::string source;
+
+    Picture() = default;
+    Picture(int w, int h, Pixel fill = kOpaque) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), fill) {}
+
+    Pixel at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+    Pixel& at(int x, int y) { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
+};
+
+using PictureRef = std::shared_ptr<const Picture>;
+
+// Reads a JPEG, GIF, ICO or BMP file, recognised by its content. `path` may be written the
+// Windows way (backslashes, doubled separators, any letter case): it goes through ResolvePath.
+// A missing, unreadable or undecodable file throws ToolkitError. Decoded pictures are kept in a
+// cache that is checked against the file's size and modification time on every call, so a file
+// that went missing or changed is never hidden by it.
+PictureRef LoadPicture(const std::string& path);
+
+// Decodes a picture from bytes in memory (the same formats); throws ToolkitError on failure.
+PictureRef DecodePicture(const void* data, std::size_t size, const std::string& source);
+
+// Writes the picture as a 24-bit Windows bitmap, whatever the extension of `path`. The file is
+// written beside its final name first and then renamed over it, so a failed save never leaves a
+// broken file behind. Throws ToolkitError when the folder is missing or not writable.
+void SavePicture(const Picture& picture, const std::string& path);
+
+// Forgets every cached decode (tests that rewrite files within one second use it).
+void ClearPictureCache();
+
+}  // namespace cg

@@ -1,0 +1,58 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "toolkit/Control.h"
+#include "toolkit/KeyEvent.h"
+
+namespace cg {
+
+// One input event, in scene coordinates (the 1024 x 768 window, whatever the screen's size).
+struct InputEvent {
+    enum class Type { MouseMove, MouseDown, MouseUp, Key, Quit, Exposed };
+    Type type = Type::MouseMove;
+    float x = 0, y = 0;
+    int button = 0;             // MouseDown / MouseUp: 1 left, 2 right, 4 middle
+    int buttons = 0;            // MouseMove: the buttons held, added together
+    KeyEvent key{};             // Key: the event as the keyboard filter sees it
+};
+
+// The scene as drawn: 1024 x 768 pixels, 0x00BBGGRR, row-major.
+struct Frame {
+    static constexpr int kWidth = 1024;
+    static constexpr int kHeight = 768;
+    std::vector<Pixel> pixels = std::vector<Pixel>(std::size_t(kWidth) * kHeight, 0);
+};
+
+// What the toolkit needs of the machine: a clock, a window on the screen, input, and the display
+// mode. The SDL backend is the real one; the headless backend drives tests.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Milliseconds on a monotonic clock.
+    virtual std::uint64_t NowMs() = 0;
+    // The next input event; waits until `deadlineMs` at the latest (forever when empty).
+    virtual std::optional<InputEvent> WaitEvent(std::optional<std::uint64_t> deadlineMs) = 0;
+
+    virtual void Present(const Frame& frame) = 0;
+    virtual void SetWindowVisible(bool visible) = 0;
+    virtual void MinimizeWindow() = 0;
+    virtual void SetPointer(CursorKind cursor, const Picture* customIcon) = 0;
+
+    // The display: exclusive full screen at the scene's size, and the desktop back. Each throws
+    // ToolkitError when the display refuses.
+    virtual void SetExclusiveFullscreen() = 0;
+    virtual void SetDisplayMode(int width, int height, int bitsPerPixel) = 0;
+    virtual void RestoreDisplayMode() = 0;
+
+    // The keyboard lock: while held, no other program receives keys. Returns false if refused.
+    virtual bool LockKeyboard() = 0;
+    virtual void UnlockKeyboard() = 0;
+
+    // Ends the process at once (no unload, no further event).
+    [[noreturn]] virtual void EndProcess(int status) = 0;
+};
+
+}  // namespace cg

@@ -1,0 +1,18 @@
+#pragma once
+#include <exception>
+#include <utility>
+
+namespace cg {
+
+// Every handler is entered through this trap: the first step that fails ends the handler
+// quietly, what it did before stays, nothing is shown and nothing is logged.
+template <class Handler>
+void Trap(Handler&& handler) noexcept {
+    try {
+        std::forward<Handler>(handler)();
+    } catch (const std::exception&) {
+        // A failing step ends the handler and nothing else.
+    }
+}
+
+}  // namespace cg

@@ -1,0 +1,262 @@
+#include "toolkit/Window.h"
+
+#include <algorithm>
+
+#include "toolkit/Trap.h"
+
+namespace cg {
+
+Window::Window(Platform& platform) : platform_(platform) {}
+
+template <class T>
+T& Window::Add(std::unique_ptr<T> control) {
+    T& ref = *control;
+    controls_.push_back(std::move(control));
+    dirty_ = true;
+    return ref;
+}
+
+PictureBox& Window::AddPictureBox(const std::string& name) {
+    return Add(std::make_unique<PictureBox>(*this, name, ControlKind::PictureBox));
+}
+Canvas& Window::AddCanvas(const std::string& name) { return Add(std::make_unique<Canvas>(*this, name)); }
+Label& Window::AddLabel(const std::string& name) { return Add(std::make_unique<Label>(*this, name)); }
+Timer& Window::AddTimer(const std::string& name) { return Add(std::make_unique<Timer>(*this, name)); }
+
+Control* Window::Find(const std::string& name) const {
+    for (const auto& c : controls_)
+        if (c->Name() == name) return c.get();
+    return nullptr;
+}
+
+void Window::SetBackground(PictureRef picture) {
+    background_ = std::move(picture);
+    dirty_ = true;
+}
+
+void Window::SetVisible(bool visible) {
+    visible_ = visible;
+    platform_.SetWindowVisible(visible);
+    dirty_ = true;
+}
+
+// ---- focus -------------------------------------------------------------------------------
+
+bool Window::CanTakeFocus(const Control& control) const {
+    return control.TabIndex() >= 0 && control.Visible() && control.Enabled() && control.IsPointerTarget();
+}
+
+void Window::SetFocus(Control* control) {
+    if (control == nullptr || CanTakeFocus(*control)) focus_ = control;
+}
+
+// The focus goes to the next control in tab order that can take it, or to the window.
+void Window::MoveFocusOnFrom(const Control& from) {
+    std::vector<Control*> order;
+    for (const auto& c : controls_)
+        if (c->TabIndex() >= 0) order.push_back(c.get());
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->TabIndex() < b->TabIndex(); });
+    const auto start = std::find(order.begin(), order.end(), &from);
+    const std::size_t n = order.size();
+    const std::size_t first = start == order.end() ? 0 : std::size_t(start - order.begin());
+    for (std::size_t step = 1; step <= n; ++step) {
+        Control* candidate = order[(first + step) % n];
+        if (CanTakeFocus(*candidate)) {
+            focus_ = candidate;
+            return;
+        }
+    }
+    focus_ = nullptr;
+}
+
+void Window::ControlAvailabilityChanged(Control& control) {
+    if (control.Kind() == ControlKind::Timer) {
+        auto& timer = static_cast<Timer&>(control);
+        if (timer.Enabled()) timer.nextDueMs = platform_.NowMs() + std::uint64_t(std::max(1, timer.Interval()));
+        return;
+    }
+    if (&control == focus_ && !CanTakeFocus(control)) MoveFocusOnFrom(control);
+    if (&control == capture_ && !(control.Visible() && control.Enabled())) capture_ = nullptr;
+    PointerLookChanged();
+}
+
+// ---- mouse -------------------------------------------------------------------------------
+
+Control* Window::HitTest(float x, float y) const {
+    for (const auto& c : controls_)
+        if (c->IsPointerTarget() && c->Visible() && c->Contains(x, y)) return c.get();
+    return nullptr;
+}
+
+void Window::PointerLookChanged() {
+    if (pointerX_ >= 0) UpdatePointer();
+}
+
+void Window::UpdatePointer() {
+    const Control* over = capture_ ? capture_ : HitTest(pointerX_, pointerY_);
+    CursorKind cursor = cursor_;
+    const Picture* icon = nullptr;
+    if (over != nullptr && over->Enabled()) {
+        cursor = over->Cursor();
+        if (cursor == CursorKind::Custom) {
+            icon = over->MouseIcon().get();
+            if (icon == nullptr) cursor = CursorKind::Standard;
+        }
+    }
+    if (pointerShown_ && cursor == shownCursor_ && icon == shownPointer_) return;
+    pointerShown_ = true;
+    shownCursor_ = cursor;
+    shownPointer_ = icon;
+    platform_.SetPointer(cursor, icon);
+}
+
+void Window::DispatchMouseMove(const InputEvent& event) {
+    pointerX_ = event.x;
+    pointerY_ = event.y;
+    UpdatePointer();
+    const int shift = ModifierMask();
+    if (capture_ != nullptr) {
+        // While a button is held the control where the press began keeps the mouse, even
+        // beyond its edges.
+        Control& c = *capture_;
+        if (c.MouseMove) Trap([&] { c.MouseMove(event.buttons, shift, event.x - c.Left(), event.y - c.Top()); });
+        return;
+    }
+    Control* c = HitTest(event.x, event.y);
+    if (c != nullptr && c->Enabled()) {
+        if (c->MouseMove) Trap([&] { c->MouseMove(event.buttons, shift, event.x - c->Left(), event.y - c->Top()); });
+    } else if (MouseMove) {
+        Trap([&] { MouseMove(event.buttons, shift, event.x, event.y); });
+    }
+}
+
+void Window::DispatchMouseDown(const InputEvent& event) {
+    buttonsHeld_ |= event.button;
+    Control* c = HitTest(event.x, event.y);
+    if (c == nullptr || !c->Enabled()) return;
+    if (capture_ == nullptr) capture_ = c;
+    if (event.button == kLeftButton) leftPressed_ = c;
+    if (CanTakeFocus(*c)) focus_ = c;
+    if (c->MouseDown) Trap([&] { c->MouseDown(event.button, ModifierMask(), event.x - c->Left(), event.y - c->Top()); });
+}
+
+void Window::DispatchMouseUp(const InputEvent& event) {
+    buttonsHeld_ &= ~event.button;
+    if (buttonsHeld_ == 0) capture_ = nullptr;
+    if (event.button != kLeftButton) return;
+    Control* pressed = leftPressed_;
+    leftPressed_ = nullptr;
+    if (pressed == nullptr || !pressed->Visible() || !pressed->Enabled()) return;
+    if (HitTest(event.x, event.y) != pressed) return;
+    if (pressed->Click) Trap([&] { pressed->Click(); });
+}
+
+// ---- keys --------------------------------------------------------------------------------
+
+int Window::ModifierMask() const { return (shiftHeld_ ? kShiftMask : 0) | (ctrlHeld_ ? kCtrlMask : 0) | (altHeld_ ? kAltMask : 0); }
+
+void Window::DispatchKey(const KeyEvent& key) {
+    // The filter decides first; what it discards never reaches a handler, nor the modifier mask.
+    if (KeyboardFilter) {
+        bool discard = false;
+        Trap([&] { discard = KeyboardFilter(key); });
+        if (discard) return;
+    }
+    const bool down = IsKeyDownMessage(key.message);
+    if (!down && !IsKeyUpMessage(key.message)) return;
+    switch (key.record.vkCode) {
+        case kVkControl: ctrlHeld_ = down; break;
+        case kVkShift: shiftHeld_ = down; break;
+        case kVkMenu: altHeld_ = down; break;
+        default: break;
+    }
+    if (!down) return;
+    const int code = int(key.record.vkCode), mask = ModifierMask();
+    if (focus_ != nullptr) {
+        if (focus_->KeyDown) Trap([&] { focus_->KeyDown(code, mask); });
+    } else if (KeyDown) {
+        Trap([&] { KeyDown(code, mask); });
+    }
+}
+
+// ---- events and timers -------------------------------------------------------------------
+
+void Window::Dispatch(const InputEvent& event) {
+    if (unloaded_) return;
+    switch (event.type) {
+        case InputEvent::Type::MouseMove:
+        case InputEvent::Type::MouseDown:
+        case InputEvent::Type::MouseUp:
+            // Presses in the bars around a letterboxed scene lie outside it: nobody's.
+            if (event.x < 0 || event.y < 0 || event.x >= float(kWidth) || event.y >= float(kHeight)) {
+                if (event.type == InputEvent::Type::MouseUp) buttonsHeld_ &= ~event.button;
+                if (buttonsHeld_ == 0) capture_ = nullptr;
+                return;
+            }
+            if (event.type == InputEvent::Type::MouseMove) DispatchMouseMove(event);
+            else if (event.type == InputEvent::Type::MouseDown) DispatchMouseDown(event);
+            else DispatchMouseUp(event);
+            break;
+        case InputEvent::Type::Key: DispatchKey(event.key); break;
+        case InputEvent::Type::Quit: UnloadWindow(); break;
+        case InputEvent::Type::Exposed: dirty_ = true; break;
+    }
+}
+
+std::optional<std::uint64_t> Window::NextTimerDue() const {
+    std::optional<std::uint64_t> next;
+    for (const auto& c : controls_) {
+        if (c->Kind() != ControlKind::Timer || !c->Enabled()) continue;
+        const auto due = static_cast<const Timer&>(*c).nextDueMs;
+        if (!next || due < *next) next = due;
+    }
+    return next;
+}
+
+void Window::FireDueTimers() {
+    const std::uint64_t now = platform_.NowMs();
+    for (const auto& c : controls_) {
+        if (c->Kind() != ControlKind::Timer || !c->Enabled()) continue;
+        auto& timer = static_cast<Timer&>(*c);
+        if (timer.nextDueMs > now) continue;
+        timer.nextDueMs = now + std::uint64_t(std::max(1, timer.Interval()));
+        if (timer.Tick) Trap([&] { timer.Tick(); });
+        if (unloaded_) return;
+    }
+}
+
+void Window::ProcessEvents(std::optional<std::uint64_t> deadlineMs) {
+    RenderIfNeeded();
+    std::optional<std::uint64_t> wakeAt = NextTimerDue();
+    if (deadlineMs && (!wakeAt || *deadlineMs < *wakeAt)) wakeAt = deadlineMs;
+    if (auto event = platform_.WaitEvent(wakeAt)) Dispatch(*event);
+    FireDueTimers();
+    RenderIfNeeded();
+}
+
+void Window::Run() {
+    while (!unloaded_) ProcessEvents(std::nullopt);
+}
+
+void Window::UnloadWindow() {
+    if (unloaded_) return;
+    if (Unload) Trap([&] { Unload(); });
+    unloaded_ = true;
+    visible_ = false;
+    platform_.SetWindowVisible(false);
+}
+
+// ---- drawing -----------------------------------------------------------------------------
+
+void Window::RenderIfNeeded() {
+    if (dirty_) RenderNow();
+}
+
+void Window::RenderNow() {
+    dirty_ = false;
+    if (!visible_ || unloaded_) return;
+    Compose(frame_);
+    platform_.Present(frame_);
+}
+
+}  // namespace cg

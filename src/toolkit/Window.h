@@ -1,0 +1,127 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/Canvas.h"
+#include "toolkit/Control.h"
+#include "toolkit/Platform.h"
+
+namespace cg {
+
+// The main window of the toolkit: a background picture, controls in stacking order (the first
+// added lies on top), keyboard focus, mouse capture, timers, and the event loop that feeds them.
+// It decides who gets an event; what the event does is left to the handlers wired to it. Every
+// handler runs through the trap.
+class Window {
+public:
+    static constexpr int kWidth = Frame::kWidth;
+    static constexpr int kHeight = Frame::kHeight;
+
+    explicit Window(Platform& platform);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    Platform& GetPlatform() { return platform_; }
+
+    // Controls are added top of the stack first.
+    PictureBox& AddPictureBox(const std::string& name);
+    Canvas& AddCanvas(const std::string& name);
+    Label& AddLabel(const std::string& name);
+    Timer& AddTimer(const std::string& name);
+    Control* Find(const std::string& name) const;
+    const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+
+    const PictureRef& Background() const { return background_; }
+    void SetBackground(PictureRef picture);
+    std::string BackgroundPath() const { return background_ ? background_->source : std::string(); }
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    CursorKind Cursor() const { return cursor_; }
+    void SetCursor(CursorKind cursor) { cursor_ = cursor; }
+
+    void Minimize() { platform_.MinimizeWindow(); }
+
+    // The window's own handlers: the pointer over bare background (or a disabled control), a key
+    // while no control has the focus, and the unload.
+    MouseHandler MouseMove;
+    KeyHandler KeyDown;
+    std::function<void()> Unload;
+
+    // The keyboard filter sees every key event before anything else; true discards the event.
+    std::function<bool(const KeyEvent&)> KeyboardFilter;
+
+    // The control that has the keyboard focus; null when the window has it.
+    Control* Focus() const { return focus_; }
+    void SetFocus(Control* control);
+
+    // The topmost visible control under a point (enabled or not), or null for the background.
+    Control* HitTest(float x, float y) const;
+
+    // Routes one event to its handler, as the user's hand would: stacking order, capture while a
+    // button is held, click on a left press and release over the same control, keys to the focus.
+    void Dispatch(const InputEvent& event);
+
+    // Runs every timer whose tick is due.
+    void FireDueTimers();
+    std::optional<std::uint64_t> NextTimerDue() const;
+
+    // Handles the next event or timer tick, waiting until `deadlineMs` at most, then draws the
+    // frame if anything changed. Used by the main loop and by waits that keep handling events.
+    void ProcessEvents(std::optional<std::uint64_t> deadlineMs);
+    // The main loop: runs until the window is unloaded.
+    void Run();
+
+    // Unloads the window: runs the unload handler (through the trap) and ends the main loop.
+    void UnloadWindow();
+    bool Unloaded() const { return unloaded_; }
+
+    // Drawing: changes mark the window dirty; a frame is composed only when needed.
+    void Invalidate() { dirty_ = true; }
+    bool Dirty() const { return dirty_; }
+    void RenderIfNeeded();
+    void RenderNow();
+    void Compose(Frame& frame) const;
+    const Frame& LastFrame() const { return frame_; }
+
+    // Modifier mask of the keys held that passed the filter: 1 Shift, 2 Ctrl, 4 Alt.
+    int ModifierMask() const;
+
+    // Called by controls.
+    void ControlAvailabilityChanged(Control& control);
+    void PointerLookChanged();
+
+private:
+    template <class T>
+    T& Add(std::unique_ptr<T> control);
+    void DispatchMouseMove(const InputEvent& event);
+    void DispatchMouseDown(const InputEvent& event);
+    void DispatchMouseUp(const InputEvent& event);
+    void DispatchKey(const KeyEvent& key);
+    bool CanTakeFocus(const Control& control) const;
+    void MoveFocusOnFrom(const Control& control);
+    void UpdatePointer();
+
+    Platform& platform_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    PictureRef background_;
+    bool visible_ = true;
+    CursorKind cursor_ = CursorKind::A;
+    Control* focus_ = nullptr;
+    Control* capture_ = nullptr;     // where the press began, while any button is held
+    Control* leftPressed_ = nullptr; // where the left button went down, for the click
+    int buttonsHeld_ = 0;
+    bool ctrlHeld_ = false, shiftHeld_ = false, altHeld_ = false;
+    float pointerX_ = -1, pointerY_ = -1;
+    const void* shownPointer_ = nullptr;
+    CursorKind shownCursor_ = CursorKind::Standard;
+    bool pointerShown_ = false;
+    bool unloaded_ = false;
+    bool dirty_ = true;
+    Frame frame_;
+};
+
+}  // namespace cg

@@ -1,0 +1,247 @@
+#include "toolkit/sdl/SdlPlatform.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+
+#include "toolkit/ToolkitError.h"
+#include "toolkit/sdl/SdlKeys.h"
+
+namespace cg {
+namespace {
+
+struct CursorImage {
+    CursorKind kind;
+    const char* file;
+    int hotX, hotY;  // -1: the centre
+};
+
+constexpr CursorImage kCursorImages[] = {
+    {CursorKind::A, "CURSOR_A.png", 0, 0},
+    {CursorKind::B, "CURSOR_B.png", 12, 1},
+    {CursorKind::C, "CURSOR_C.png", -1, -1},
+    {CursorKind::D, "CURSOR_D.png", -1, -1},
+};
+
+int VbButton(Uint8 sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return kLeftButton;
+        case SDL_BUTTON_RIGHT: return kRightButton;
+        case SDL_BUTTON_MIDDLE: return kMiddleButton;
+        default: return 0;
+    }
+}
+
+int VbButtons(Uint32 state) {
+    return ((state & SDL_BUTTON_LMASK) ? kLeftButton : 0) | ((state & SDL_BUTTON_RMASK) ? kRightButton : 0) |
+           ((state & SDL_BUTTON_MMASK) ? kMiddleButton : 0);
+}
+
+SDL_Surface* SurfaceOf(const Picture& picture) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (surface == nullptr) return nullptr;
+    for (int y = 0; y < picture.height; ++y)
+        SDL_memcpy(static_cast<Uint8*>(surface->pixels) + y * surface->pitch, picture.pixels.data() + std::size_t(y) * picture.width,
+                   std::size_t(picture.width) * 4);
+    return surface;
+}
+
+}  // namespace
+
+SdlPlatform::SdlPlatform(const std::string& designDirectory) {
+    SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
+    SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_Rect desktop{0, 0, Frame::kWidth, Frame::kHeight};
+    SDL_GetDisplayBounds(0, &desktop);
+    window_ = SDL_CreateWindow("Crayon Garden", desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+    if (window_ == nullptr) throw ToolkitError(std::string("cannot open a window: ") + SDL_GetError());
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (renderer_ == nullptr) throw ToolkitError(std::string("cannot draw in the window: ") + SDL_GetError());
+    SDL_RenderSetLogicalSize(renderer_, Frame::kWidth, Frame::kHeight);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, Frame::kWidth, Frame::kHeight);
+    if (texture_ == nullptr) throw ToolkitError(std::string("cannot make the scene texture: ") + SDL_GetError());
+
+    if (SDL_Surface* icon = IMG_Load((designDirectory + "/ICON.png").c_str())) {
+        SDL_SetWindowIcon(window_, icon);
+        SDL_FreeSurface(icon);
+    }
+    for (const CursorImage& image : kCursorImages) {
+        SDL_Surface* surface = IMG_Load((designDirectory + "/" + image.file).c_str());
+        if (surface == nullptr) continue;
+        const int hotX = image.hotX < 0 ? surface->w / 2 : image.hotX, hotY = image.hotY < 0 ? surface->h / 2 : image.hotY;
+        if (SDL_Cursor* cursor = SDL_CreateColorCursor(surface, hotX, hotY)) cursors_[image.kind] = cursor;
+        SDL_FreeSurface(surface);
+    }
+    arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+}
+
+SdlPlatform::~SdlPlatform() {
+    for (auto& [kind, cursor] : cursors_) SDL_FreeCursor(cursor);
+    for (auto& [name, cursor] : iconCursors_) SDL_FreeCursor(cursor);
+    if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
+    if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+    if (window_ != nullptr) SDL_DestroyWindow(window_);
+}
+
+std::uint64_t SdlPlatform::NowMs() { return SDL_GetTicks64(); }
+
+std::optional<InputEvent> SdlPlatform::WaitEvent(std::optional<std::uint64_t> deadlineMs) {
+    for (;;) {
+        SDL_Event event;
+        int got = 0;
+        if (deadlineMs) {
+            const std::uint64_t now = NowMs();
+            if (now >= *deadlineMs) {
+                got = SDL_PollEvent(&event);
+            } else {
+                got = SDL_WaitEventTimeout(&event, int(std::min<std::uint64_t>(*deadlineMs - now, 1u << 30)));
+            }
+        } else {
+            got = SDL_WaitEvent(&event);
+        }
+        if (got == 0) {
+            if (deadlineMs && NowMs() >= *deadlineMs) return std::nullopt;
+            if (!deadlineMs) return std::nullopt;
+            continue;
+        }
+        if (auto translated = Translate(&event)) return translated;
+        if (deadlineMs && NowMs() >= *deadlineMs) return std::nullopt;
+    }
+}
+
+std::optional<InputEvent> SdlPlatform::Translate(const void* raw) {
+    const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+    InputEvent out;
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            out.type = InputEvent::Type::MouseMove;
+            out.x = float(e.motion.x);
+            out.y = float(e.motion.y);
+            out.buttons = VbButtons(e.motion.state);
+            return out;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            out.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
+            out.x = float(e.button.x);
+            out.y = float(e.button.y);
+            out.button = VbButton(e.button.button);
+            if (out.button == 0) return std::nullopt;
+            return out;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            out.type = InputEvent::Type::Key;
+            out.key = TranslateKey(e.key.keysym.sym, e.key.keysym.scancode, SDL_GetModState(), e.type == SDL_KEYDOWN, e.key.timestamp);
+            return out;
+        case SDL_QUIT:
+            out.type = InputEvent::Type::Quit;
+            return out;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    // A parent who followed a link must be able to type in the browser.
+                    minimized_ = true;
+                    ApplyKeyboardGrab();
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_SHOWN:
+                    minimized_ = false;
+                    ApplyKeyboardGrab();
+                    break;
+                default: break;
+            }
+            out.type = InputEvent::Type::Exposed;
+            return out;
+        default: return std::nullopt;
+    }
+}
+
+void SdlPlatform::Present(const Frame& frame) {
+    SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), Frame::kWidth * 4);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlPlatform::SetWindowVisible(bool visible) {
+    shown_ = visible;
+    if (visible) {
+        SDL_ShowWindow(window_);
+        SDL_RaiseWindow(window_);
+    } else {
+        SDL_HideWindow(window_);
+    }
+    ApplyKeyboardGrab();
+}
+
+void SdlPlatform::MinimizeWindow() {
+    minimized_ = true;
+    ApplyKeyboardGrab();
+    SDL_MinimizeWindow(window_);
+}
+
+SDL_Cursor* SdlPlatform::CursorFor(CursorKind cursor, const Picture* customIcon) {
+    if (cursor == CursorKind::Custom && customIcon != nullptr) {
+        const std::string key = customIcon->source + "#" + std::to_string(customIcon->width) + "x" + std::to_string(customIcon->height);
+        if (auto it = iconCursors_.find(key); it != iconCursors_.end()) return it->second;
+        SDL_Surface* surface = SurfaceOf(*customIcon);
+        if (surface == nullptr) return arrow_;
+        SDL_Cursor* made = SDL_CreateColorCursor(surface, customIcon->width / 2, customIcon->height / 2);
+        SDL_FreeSurface(surface);
+        if (made == nullptr) return arrow_;
+        if (iconCursors_.size() > 32) {
+            for (auto& [name, old] : iconCursors_) SDL_FreeCursor(old);
+            iconCursors_.clear();
+        }
+        iconCursors_[key] = made;
+        return made;
+    }
+    if (auto it = cursors_.find(cursor); it != cursors_.end()) return it->second;
+    return arrow_;
+}
+
+void SdlPlatform::SetPointer(CursorKind cursor, const Picture* customIcon) {
+    if (SDL_Cursor* c = CursorFor(cursor, customIcon)) SDL_SetCursor(c);
+}
+
+void SdlPlatform::SetExclusiveFullscreen() {
+    if (window_ == nullptr) throw ToolkitError("no window for the display");
+}
+
+void SdlPlatform::SetDisplayMode(int, int, int) {
+    // Changing the monitor's real mode is unreliable under today's desktops; the window takes the
+    // whole screen and the 1024 x 768 scene is scaled to it with its aspect kept.
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        throw ToolkitError(std::string("the display refused full screen: ") + SDL_GetError());
+    ApplyKeyboardGrab();
+}
+
+void SdlPlatform::RestoreDisplayMode() { SDL_SetWindowFullscreen(window_, 0); }
+
+bool SdlPlatform::LockKeyboard() {
+    keyboardLocked_ = true;
+    ApplyKeyboardGrab();
+    return true;
+}
+
+void SdlPlatform::UnlockKeyboard() {
+    keyboardLocked_ = false;
+    ApplyKeyboardGrab();
+}
+
+void SdlPlatform::ApplyKeyboardGrab() {
+    SDL_SetWindowKeyboardGrab(window_, keyboardLocked_ && shown_ && !minimized_ ? SDL_TRUE : SDL_FALSE);
+}
+
+void SdlPlatform::EndProcess(int status) {
+    SDL_Quit();
+    std::_Exit(status);
+}
+
+}  // namespace cg

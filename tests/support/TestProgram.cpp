@@ -1,0 +1,95 @@
+#include "support/TestProgram.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace fs = std::filesystem;
+
+namespace cg::test {
+
+ProgramDirectory::ProgramDirectory(Assets assets) {
+    std::string pattern = (fs::temp_directory_path() / "crayon-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    root_ = pattern;
+    path_ = root_ + "/Colouring Book";
+    fs::create_directories(path_ + "/MY_PICTURE");
+    for (const char* folder : {"PICTURE", "SOUND", "MUSIC", "DESIGN"}) {
+        const fs::path from = fs::path(CG_BIN_DIR) / folder;
+        if (!fs::exists(from)) continue;
+        if (assets == Assets::Linked)
+            fs::create_directory_symlink(from, fs::path(path_) / folder);
+        else
+            fs::copy(from, fs::path(path_) / folder, fs::copy_options::recursive);
+    }
+}
+
+ProgramDirectory::~ProgramDirectory() {
+    std::error_code ignored;
+    fs::permissions(path_ + "/MY_PICTURE", fs::perms::owner_all, fs::perm_options::add, ignored);
+    fs::remove_all(root_, ignored);
+}
+
+TestProgram::TestProgram(ProgramDirectory::Assets assets) : directory(assets) {
+    form = std::make_unique<FormaMain>(Services{platform, sound, music, printer, shell, directory.Path()});
+}
+
+TestProgram::~TestProgram() = default;
+
+void TestProgram::Start() { form->Form_Load(); }
+
+void TestProgram::MoveTo(float x, float y, int buttons) {
+    InputEvent e{InputEvent::Type::MouseMove, x, y};
+    e.buttons = buttons;
+    form->window.Dispatch(e);
+}
+
+void TestProgram::Press(float x, float y, int button) {
+    InputEvent e{InputEvent::Type::MouseDown, x, y};
+    e.button = button;
+    form->window.Dispatch(e);
+}
+
+void TestProgram::Release(float x, float y, int button) {
+    InputEvent e{InputEvent::Type::MouseUp, x, y};
+    e.button = button;
+    form->window.Dispatch(e);
+}
+
+void TestProgram::Click(float x, float y) {
+    MoveTo(x, y);
+    Press(x, y);
+    Release(x, y);
+}
+
+void TestProgram::ClickOn(const Control& control) {
+    Click(control.Left() + float(control.Width()) / 2, control.Top() + float(control.Height()) / 2);
+}
+
+void TestProgram::MoveOver(const Control& control) {
+    MoveTo(control.Left() + float(control.Width()) / 2, control.Top() + float(control.Height()) / 2);
+}
+
+void TestProgram::SendKey(std::uint32_t vkCode, bool down, std::uint32_t flags) {
+    InputEvent e{InputEvent::Type::Key};
+    e.key.record.vkCode = vkCode;
+    e.key.record.flags = flags;
+    const bool alt = (flags & kFlagAltDown) != 0;
+    e.key.message = down ? (alt ? kWmSysKeyDown : kWmKeyDown) : (alt ? kWmSysKeyUp : kWmKeyUp);
+    form->window.Dispatch(e);
+}
+
+void TestProgram::Key(std::uint32_t vkCode, bool ctrl) {
+    if (ctrl) SendKey(kVkControl, true);
+    SendKey(vkCode, true);
+    SendKey(vkCode, false);
+    if (ctrl) SendKey(kVkControl, false);
+}
+
+void TestProgram::Wait(std::uint64_t ms) {
+    const std::uint64_t until = platform.now + ms;
+    while (platform.now < until) form->window.ProcessEvents(until);
+}
+
+}  // namespace cg::test

@@ -1,0 +1,64 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "audio/SilentSound.h"
+#include "main/FormaMain.h"
+#include "support/Fakes.h"
+#include "toolkit/HeadlessPlatform.h"
+
+namespace cg::test {
+
+// A program directory in a temporary folder: PICTURE, SOUND and MUSIC from the delivered asset
+// set (linked, or copied when a test means to change them), and an empty MY_PICTURE.
+class ProgramDirectory {
+public:
+    enum class Assets { Linked, Copied };
+    explicit ProgramDirectory(Assets assets = Assets::Linked);
+    ~ProgramDirectory();
+    ProgramDirectory(const ProgramDirectory&) = delete;
+    ProgramDirectory& operator=(const ProgramDirectory&) = delete;
+
+    // The directory as the platform reports it: mixed letter case, so the upper-cased asset
+    // directory only names it through the case-insensitive lookup.
+    const std::string& Path() const { return path_; }
+    std::string File(const std::string& relative) const { return path_ + "/" + relative; }
+
+private:
+    std::string root_;
+    std::string path_;
+};
+
+// The whole program on the headless platform, with stand-ins for sound, music, printer and
+// shell. Tests drive it with input at window coordinates and read its state.
+class TestProgram {
+public:
+    explicit TestProgram(ProgramDirectory::Assets assets = ProgramDirectory::Assets::Linked);
+    ~TestProgram();
+
+    // Runs the start-up sequence; the clock jumps over both pauses.
+    void Start();
+
+    void MoveTo(float x, float y, int buttons = 0);
+    void Press(float x, float y, int button = kLeftButton);
+    void Release(float x, float y, int button = kLeftButton);
+    void Click(float x, float y);
+    // A click in the middle of a control.
+    void ClickOn(const Control& control);
+    void MoveOver(const Control& control);
+    // A key pressed and released; `ctrl` holds Ctrl around it.
+    void Key(std::uint32_t vkCode, bool ctrl = false);
+    void SendKey(std::uint32_t vkCode, bool down, std::uint32_t flags = 0);
+    // Lets `ms` milliseconds pass, firing the timers that fall due.
+    void Wait(std::uint64_t ms);
+
+    ProgramDirectory directory;
+    HeadlessPlatform platform;
+    RecordingSoundPlayer sound;
+    SilentMusicSystem music;
+    RecordingPrinter printer;
+    RecordingShell shell;
+    std::unique_ptr<FormaMain> form;
+};
+
+}  // namespace cg::test

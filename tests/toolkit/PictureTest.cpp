@@ -1,0 +1,102 @@
+#include "toolkit/Picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "support/TempFolder.h"
+#include "toolkit/ToolkitError.h"
+
+namespace cg {
+namespace {
+
+// The smallest GIF: one black pixel.
+const unsigned char kOnePixelGif[] = {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF,
+                                      0x2C, 0, 0, 0, 0, 1, 0, 1, 0, 0, 2, 2, 0x44, 0x01, 0, 0x3B};
+
+std::vector<char> ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteAll(const std::string& path, const void* data, std::size_t size) {
+    std::ofstream(path, std::ios::binary).write(static_cast<const char*>(data), std::streamsize(size));
+}
+
+// A 40 x 30 picture of four colour bands, saved in the given format by SDL_image.
+std::string MakeFile(const test::TempFolder& folder, const std::string& name, bool jpeg) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_ABGR8888);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = x < 20 ? 0xFF0000FFu : 0xFFFFFFFFu;
+    const std::string path = folder.Path() + "/" + name;
+    if (jpeg) IMG_SaveJPG(s, path.c_str(), 95);
+    else IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+}  // namespace
+
+TEST(Picture, LoadsJpegGifAndBitmapByContentWhateverTheirNames) {
+    test::TempFolder folder;
+    const std::string jpeg = MakeFile(folder, "BAND.GIF", true);  // a JPEG under a GIF's name
+    PictureRef p = LoadPicture(jpeg);
+    EXPECT_EQ(p->width, 40);
+    EXPECT_EQ(p->height, 30);
+    EXPECT_EQ(p->source, jpeg);
+    EXPECT_GT(RedOf(p->at(5, 5)), 240u);
+    EXPECT_LT(BlueOf(p->at(5, 5)), 15u);
+
+    WriteAll(folder.Path() + "/DOT.JPG", kOnePixelGif, sizeof kOnePixelGif);
+    EXPECT_EQ(LoadPicture(folder.Path() + "/DOT.JPG")->at(0, 0) & kColourMask, 0u);
+
+    Picture page(3, 2, Rgb(9, 0, 0));
+    page.at(2, 1) = Rgb(255, 128, 1);
+    SavePicture(page, folder.Path() + "/SAVED.GIF");
+    PictureRef back = LoadPicture(folder.Path() + "/SAVED.GIF");
+    ASSERT_EQ(back->width, 3);
+    EXPECT_EQ(back->at(0, 0) & kColourMask, Rgb(9, 0, 0));
+    EXPECT_EQ(back->at(2, 1) & kColourMask, Rgb(255, 128, 1));
+    EXPECT_EQ(ReadAll(folder.Path() + "/SAVED.GIF")[0], 'B');  // a bitmap, whatever the name says
+}
+
+TEST(Picture, BadFilesFailQuietlyWithTheToolkitError) {
+    test::TempFolder folder;
+    const std::string jpeg = MakeFile(folder, "GOOD.JPG", true);
+    const std::vector<char> bytes = ReadAll(jpeg);
+    WriteAll(folder.Path() + "/HALF.JPG", bytes.data(), bytes.size() / 3);
+    WriteAll(folder.Path() + "/HALF.GIF", kOnePixelGif, 20);
+    WriteAll(folder.Path() + "/EMPTY.JPG", "", 0);
+    MakeFile(folder, "OTHER.JPG", false);  // a PNG: not one of the picture formats
+    WriteAll(folder.Path() + "/TEXT.JPG", "hello, world", 12);
+    for (const char* name : {"MISSING.JPG", "HALF.JPG", "HALF.GIF", "EMPTY.JPG", "OTHER.JPG", "TEXT.JPG"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(LoadPicture(folder.Path() + "/" + name), ToolkitError);
+    }
+    EXPECT_THROW(LoadPicture(folder.Path()), ToolkitError);  // a folder is no picture
+}
+
+TEST(Picture, TheCacheNeverHidesAFileThatWentAwayOrChanged) {
+    test::TempFolder folder;
+    const std::string path = folder.Path() + "/A.GIF";
+    Picture red(2, 2, Rgb(255, 0, 0));
+    SavePicture(red, path);
+    EXPECT_EQ(LoadPicture(path)->at(0, 0) & kColourMask, Rgb(255, 0, 0));
+    std::filesystem::remove(path);
+    EXPECT_THROW(LoadPicture(path), ToolkitError);
+    SavePicture(Picture(3, 3, Rgb(0, 0, 255)), path);
+    EXPECT_EQ(LoadPicture(path)->width, 3);
+}
+
+TEST(Picture, SavingIntoAMissingFolderFailsAndLeavesNothing) {
+    test::TempFolder folder;
+    EXPECT_THROW(SavePicture(Picture(2, 2), folder.Path() + "/NOWHERE/01.GIF"), ToolkitError);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+}  // namespace cg
