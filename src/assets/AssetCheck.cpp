@@ -1,7 +1,40 @@
+#include "assets/AssetCheck.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
 #include "main/FormaMain.h"
+#include "toolkit/PathResolver.h"
 
 namespace cg {
 
-void FormaMain::CheckAssetFiles() {}
+AssetCheckResult MeasureAssetFiles(const std::string& assetDir, std::span<const ManifestEntry> manifest) {
+    for (std::size_t i = 0; i < manifest.size(); ++i) {
+        struct stat st {};
+        const std::string file = ResolvePath(assetDir + std::string(manifest[i].literal));
+        if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {AssetCheckResult::Kind::Unmeasurable, i};
+        if (std::int64_t(st.st_size) != manifest[i].size) return {AssetCheckResult::Kind::Mismatch, i};
+    }
+    return {};
+}
+
+void FormaMain::CheckAssetFiles() {
+    const AssetCheckResult result = MeasureAssetFiles(sys.AssetDir, kAssetManifest);
+    if (result.kind == AssetCheckResult::Kind::AllMatch) return;
+    const ManifestEntry& entry = kAssetManifest[result.index];
+    // Nothing on screen, but a parent or a package maintainer looking at the terminal learns
+    // which file is broken, and the exit status says the program did not run.
+    if (result.kind == AssetCheckResult::Kind::Mismatch) {
+        std::fprintf(stderr, "crayon-garden: %s does not have its expected size of %lld bytes; the installation is damaged.\n",
+                     FoldSeparators(sys.AssetDir + std::string(entry.literal)).c_str(), (long long)entry.size);
+        if (MusicPlaying == 1) StopMusic();
+        if (KeyboardHook != 0) RemoveKeyboardFilter();
+    } else {
+        std::fprintf(stderr, "crayon-garden: %s is missing; the installation is damaged.\n",
+                     FoldSeparators(sys.AssetDir + std::string(entry.literal)).c_str());
+    }
+    services.platform.EndProcess(1);
+}
 
 }  // namespace cg

@@ -53,7 +53,7 @@ e2e_start() {
 e2e_running() { kill -0 "$E2E_PROGRAM" 2>/dev/null; }
 
 # The id of the program's visible window, empty while there is none.
-e2e_window() { xdotool search --onlyvisible --name '^Crayon Garden$' 2>/dev/null | head -n 1 || true; }
+e2e_window() { xdotool search --onlyvisible --pid "$E2E_PROGRAM" 2>/dev/null | head -n 1 || true; }
 
 # Waits (up to $2 seconds) until the program's window is on screen and start-up is over.
 e2e_wait_started() {

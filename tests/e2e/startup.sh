@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up on a real X server: hidden for the first three seconds, then the main screen with the
-# first page on the canvas, the swatches and the buttons, each from its own picture.
+# first page on the canvas, the swatches and the buttons, each from its own picture. (The fresh-page
+# button lies over the eraser's last column, so that column is not compared.)
 source "$(dirname "$0")/lib.sh"
 e2e_display
 e2e_start
@@ -11,7 +12,7 @@ e2e_running || e2e_fail "the program ended during start-up: $(cat "$E2E_TMP/prog
 e2e_shot "$E2E_TMP/shot.png"
 P="$E2E_BIN/PICTURE"
 for check in "750x600+30+29 $P/01.GIF" "85x85+8+675 $P/BOJE1_01.JPG" "160x169+832+241 $P/MOREIMAGES1.JPG" \
-             "78x78+919+485 $P/MUSICOFF2.JPG" "112x61+825+412 $P/GUMICA1.JPG" "1024x29+0+0 $P/GLAVNA-1.JPG"; do
+             "78x78+919+485 $P/MUSICOFF2.JPG" "111x61+825+412 $P/GUMICA1.JPG" "1024x29+0+0 $P/GLAVNA-1.JPG"; do
     set -- $check
     diff=$(e2e_region_differs "$E2E_TMP/shot.png" "$1" "$2")
     [ "$diff" = 0 ] || e2e_fail "$2 is not on screen at $1 ($diff pixels differ)"

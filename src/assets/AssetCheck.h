@@ -1,0 +1,20 @@
+#pragma once
+#include <cstddef>
+#include <span>
+#include <string>
+
+#include "assets/AssetManifest.h"
+
+namespace cg {
+
+// The outcome of measuring the manifest's files in order: all as listed, or the first entry
+// whose file has another size or cannot be measured (later entries are not measured).
+struct AssetCheckResult {
+    enum class Kind { AllMatch, Mismatch, Unmeasurable };
+    Kind kind = Kind::AllMatch;
+    std::size_t index = 0;  // the entry that stopped the check
+};
+
+AssetCheckResult MeasureAssetFiles(const std::string& assetDir, std::span<const ManifestEntry> manifest);
+
+}  // namespace cg
