@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang, ASan and UBSan, replays the kept crash inputs, then
+# fuzzes each target for a while, seeded from the real assets.
+#   scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 60)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+CC=clang CXX=clang++ scripts/setup.sh --fuzz --build-dir build-fuzz -- \
+    -DCG_FUZZ=ON -DCG_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
+export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+corpus=build-fuzz/corpus
+mkdir -p "$corpus"/{picture,canvas,path}
+cp -n data/PICTURE/*.GIF data/PICTURE/*.ICO data/PICTURE/BOJE1_0*.JPG data/PICTURE/PAPIR1.JPG "$corpus/picture/" 2>/dev/null || true
+printf '%s' '/HOME/ANA/BOOK\\PICTURE\\01.GIF' > "$corpus/path/seed1"
+printf '%s' 'C:\\\\MUSIC\\001.MID' > "$corpus/path/seed2"
+head -c 256 data/PICTURE/01.GIF > "$corpus/canvas/seed1"
+for target in picture canvas path; do
+    echo "fuzz: $target"
+    regressions=(fuzz/regressions/$target/*)
+    [ -e "${regressions[0]}" ] && build-fuzz/fuzz/fuzz_$target "${regressions[@]}" >/dev/null 2>&1
+    build-fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=262144 -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="fuzz/regressions/$target/" "$corpus/$target" 2>&1 | grep -E '^(#[0-9]+ +DONE|Done|==[0-9]+==ERROR|SUMMARY)' || true
+    [ "${PIPESTATUS[0]}" = 0 ] || { echo "fuzz: $target found a crash; the input is kept in fuzz/regressions/$target/" >&2; exit 1; }
+done
+echo "fuzz: no crash found"
