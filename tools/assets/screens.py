@@ -185,8 +185,9 @@ def gallery_background():
     b.append('<rect x="44" y="40" width="726" height="690" rx="26" fill="white" opacity="0.35"/>')
     for r, top in enumerate(GRID_TOP):
         for c, left in enumerate(GRID_LEFT):
-            b.append('<rect x="%d" y="%d" width="%d" height="%d" rx="14" fill="black" opacity="0.18" filter="url(#soft)"/>'
-                     % (left + 1, top + 4, THUMB_W, THUMB_H))
+            b.append('<rect x="%d" y="%d" width="%d" height="%d" rx="14" fill="#6a4a9a" opacity="0.3" filter="url(#soft)"/>'
+                     '<rect x="%d" y="%d" width="%d" height="%d" rx="13" fill="white" opacity="0.8"/>'
+                     % (left + 1, top + 4, THUMB_W, THUMB_H, left + 4, top + 4, THUMB_W - 8, THUMB_H - 8))
     b.append(rainbow_word(895, 110, "Pick a", 48))
     b.append(rainbow_word(895, 168, "picture!", 48))
     b.append(sun_svg(900, 280, 46))
@@ -214,8 +215,8 @@ def with_effect(base, art, state):
         sh = sh.point(lambda v: int(v * 0.35))
         out = Image.composite(Image.new("RGBA", art.size, (40, 20, 60, 255)), out, sh)
     if state == "hover":
-        g = alpha.filter(ImageFilter.MaxFilter(5)).filter(ImageFilter.GaussianBlur(4))
-        g = g.point(lambda v: min(255, int(v * 1.6)))
+        g = alpha.filter(ImageFilter.MaxFilter(7)).filter(ImageFilter.GaussianBlur(4))
+        g = g.point(lambda v: min(255, int(v * 2.0)))
         out = Image.composite(Image.new("RGBA", art.size, (255, 232, 60, 255)), out, g)
         rgb = ImageEnhance.Brightness(art.convert("RGB")).enhance(1.12)
         rgb = ImageEnhance.Color(rgb).enhance(1.15)
@@ -355,8 +356,8 @@ def swatch_art(rgb, w, state):
         b.append('<circle cx="%d" cy="%d" r="%d" fill="white"/>' % (cx, cy, r + 4))
     # a paint blob: a circle with a wavy rim
     pts = []
-    for i in range(48):
-        a = 2 * np.pi * i / 48
+    for i in range(144):
+        a = 2 * np.pi * i / 144
         rr = r * (1 + 0.04 * np.sin(5 * a + 1))
         pts.append("%.1f,%.1f" % (cx + rr * np.cos(a), cy + rr * np.sin(a)))
     b.append('<polygon points="%s" fill="url(#sw)" stroke="%s" stroke-width="3" stroke-linejoin="round"/>'
@@ -488,8 +489,7 @@ def main():
     xbg = panel(400, 250, "#fff9db", "#ffe0a8", "#ff9f43",
                 text(200, 74, "Do you want to leave?", 31)
                 + '<circle cx="48" cy="40" r="5" fill="#ff6b9a"/><circle cx="352" cy="40" r="5" fill="#1e9bff"/>'
-                + '<circle cx="200" cy="120" r="14" fill="#ffd23f" stroke="#f5a623" stroke-width="3"/>'
-                + '<circle cx="195" cy="117" r="2" fill="%s"/><circle cx="205" cy="117" r="2" fill="%s"/>' % (INK, INK))
+                + sun_svg(200, 114, 15))
     yes_r = (368 - ox, 409 - oy, 107, 50)
     no_r = (568 - ox, 409 - oy, 85, 50)
     yes_art = layer(107, 50, pill(107, 50, "#6fe08f", "#2ecc71", "Yes", 26))
@@ -507,7 +507,7 @@ def main():
                 rainbow_word(170, 62, "Crayon Garden", 40)
                 + crayon(40, 100, 120, (255, 77, 77), 0, 16) + crayon(200, 100, 120, (46, 204, 113), 0, 16)
                 + text(200, 128, "Come and see what's new!", 17)
-                + text(200, 236, "made with love for little artists", 13, fill="#7a64a8"))
+                + text(90, 228, "made by", 14, fill="#7a64a8"))
     close_r = (632 - ox, 269 - oy, 73, 27)
     firma_r = (459 - ox, 462 - oy, 110, 35)
     visit_r = (346 - ox, 395 - oy, 330, 62)
