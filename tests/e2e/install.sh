@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Installs into a temporary prefix and starts the installed program through its launcher: the
+# program, its companion and its data arrive together, with a desktop entry and an icon.
+source "$(dirname "$0")/lib.sh"
+build=$(dirname "$E2E_BIN")
+prefix="$E2E_TMP/prefix with space"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+for f in bin/crayon-garden lib/crayon-garden/crayon-garden lib/crayon-garden/DOVUVU.EXE lib/crayon-garden/PICTURE/01.GIF \
+         lib/crayon-garden/MUSIC/001.MID share/applications/crayon-garden.desktop share/icons/hicolor/32x32/apps/crayon-garden.png; do
+    [ -e "$prefix/$f" ] || e2e_fail "$f was not installed"
+done
+[ -d "$prefix/lib/crayon-garden/MY_PICTURE" ] && [ -w "$prefix/lib/crayon-garden/MY_PICTURE" ] || e2e_fail "MY_PICTURE is not writable"
+grep -qF "Exec=\"$prefix/bin/crayon-garden\"" "$prefix/share/applications/crayon-garden.desktop" || e2e_fail "the desktop entry does not start the launcher"
+e2e_display
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+"$prefix/bin/crayon-garden" >"$E2E_TMP/program.log" 2>&1 &
+E2E_PROGRAM=$!
+E2E_PIDS+=("$E2E_PROGRAM")
+e2e_wait_started
+e2e_running || e2e_fail "the installed program ended: $(cat "$E2E_TMP/program.log")"
+e2e_shot "$E2E_TMP/shot.png"
+diff=$(e2e_region_differs "$E2E_TMP/shot.png" "750x600+30+29" "$prefix/lib/crayon-garden/PICTURE/01.GIF")
+[ "$diff" = 0 ] || e2e_fail "the installed program does not show page 1 ($diff pixels differ)"
+echo "install: the installed program runs"
