@@ -16,10 +16,13 @@ printf '%s' 'C:\\\\MUSIC\\001.MID' > "$corpus/path/seed2"
 head -c 256 data/PICTURE/01.GIF > "$corpus/canvas/seed1"
 for target in picture canvas path; do
     echo "fuzz: $target"
+    [ -x build-fuzz/bin/fuzz_$target ] || { echo "fuzz: build-fuzz/bin/fuzz_$target was not built" >&2; exit 1; }
     regressions=(fuzz/regressions/$target/*)
-    [ -e "${regressions[0]}" ] && build-fuzz/fuzz/fuzz_$target "${regressions[@]}" >/dev/null 2>&1
-    build-fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=262144 -timeout=10 -rss_limit_mb=2048 \
-        -artifact_prefix="fuzz/regressions/$target/" "$corpus/$target" 2>&1 | grep -E '^(#[0-9]+ +DONE|Done|==[0-9]+==ERROR|SUMMARY)' || true
-    [ "${PIPESTATUS[0]}" = 0 ] || { echo "fuzz: $target found a crash; the input is kept in fuzz/regressions/$target/" >&2; exit 1; }
+    [ -e "${regressions[0]}" ] && build-fuzz/bin/fuzz_$target "${regressions[@]}" >/dev/null 2>&1
+    status=0
+    build-fuzz/bin/fuzz_$target -max_total_time="$seconds" -max_len=262144 -timeout=10 -rss_limit_mb=2048 \
+        -artifact_prefix="fuzz/regressions/$target/" "$corpus/$target" >"build-fuzz/$target.log" 2>&1 || status=$?
+    grep -E '^(#[0-9]+ +DONE|Done)|ERROR|SUMMARY|deadly signal' "build-fuzz/$target.log" || true
+    [ $status = 0 ] || { echo "fuzz: $target found a crash; the input is kept in fuzz/regressions/$target/" >&2; exit 1; }
 done
 echo "fuzz: no crash found"

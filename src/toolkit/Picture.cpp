@@ -9,6 +9,7 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "toolkit/GifDecoder.h"
 #include "toolkit/PathResolver.h"
 #include "toolkit/ToolkitError.h"
 
@@ -55,6 +56,13 @@ PictureRef DecodePicture(const void* data, std::size_t size, const std::string& 
     if (!IsPictureFormat(rw)) {
         SDL_RWclose(rw);
         throw ToolkitError("not a picture: " + source);
+    }
+    if (IMG_isGIF(rw)) {
+        SDL_RWclose(rw);
+        std::optional<Picture> gif = DecodeGif(static_cast<const unsigned char*>(data), size);
+        if (!gif) throw ToolkitError("cannot decode " + source);
+        gif->source = source;
+        return std::make_shared<Picture>(std::move(*gif));
     }
     return FromSurface(IMG_Load_RW(rw, 1), source);
 }
