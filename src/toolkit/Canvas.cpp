@@ -22,6 +22,8 @@ void Canvas::SetPicture(PictureRef picture) {
             for (int x = 0; x < w; ++x) image_[std::size_t(y) * kWidth + std::size_t(x)] = picture->at(x, y) & kColourMask;
     }
     if (!autoRedraw_) screen_ = image_;
+    // The same page loaded again still wipes what was painted on it: always a new frame.
+    Changed();
     Control::SetPicture(std::move(picture));
 }
 

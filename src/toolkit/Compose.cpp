@@ -39,7 +39,9 @@ void Blit(Frame& frame, const Pixel* source, int sourceWidth, int width, int hei
 
 void Window::Compose(Frame& frame) const {
     const Rect whole{0, 0, Frame::kWidth, Frame::kHeight};
-    Fill(frame, whole, 0);
+    // The backgrounds fill the whole scene; black shows only where a smaller one leaves a gap.
+    const bool backgroundCovers = background_ && background_->width >= Frame::kWidth && background_->height >= Frame::kHeight;
+    if (!backgroundCovers) Fill(frame, whole, 0);
     if (background_) Blit(frame, background_->pixels.data(), background_->width, background_->width, background_->height, 0, 0, whole);
     // Bottom of the stack first, so the controls listed first end up on top.
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {

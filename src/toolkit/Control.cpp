@@ -51,6 +51,9 @@ void Control::SetMouseIcon(PictureRef icon) {
 }
 
 void Control::SetPicture(PictureRef picture) {
+    // Hover handlers set the same cached picture again on every mouse move; only a different
+    // picture needs a new frame.
+    if (picture == picture_) return;
     picture_ = std::move(picture);
     Changed();
 }

@@ -30,6 +30,7 @@ Control* Window::Find(const std::string& name) const {
 }
 
 void Window::SetBackground(PictureRef picture) {
+    if (picture == background_) return;
     background_ = std::move(picture);
     dirty_ = true;
 }

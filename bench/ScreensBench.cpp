@@ -1,0 +1,137 @@
+// What one pointer movement and one gallery opening cost, with the frame drawn after each: the
+// whole program on the headless platform with the real pictures beside it, once with decoded
+// pictures kept and once with every picture decoded again (the cache emptied before each event).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "audio/SilentSound.h"
+#include "canvas/NoPrinter.h"
+#include "main/FormaMain.h"
+#include "system/Shell.h"
+#include "toolkit/HeadlessPlatform.h"
+
+namespace cg {
+namespace {
+
+class NoShell : public Shell {
+public:
+    void StartProgram(const std::string&, int) override {}
+    void OpenUrl(const std::string&) override {}
+};
+
+// The program started from the build's bin directory, where the pictures lie.
+struct BenchProgram {
+    HeadlessPlatform platform;
+    SilentSoundPlayer sound;
+    SilentMusicSystem music;
+    NoPrinter printer;
+    NoShell shell;
+    std::unique_ptr<FormaMain> form;
+
+    BenchProgram() {
+        form = std::make_unique<FormaMain>(Services{platform, sound, music, printer, shell, CG_BIN_DIR});
+        form->Form_Load();
+        form->window.RenderNow();
+    }
+    void MoveTo(float x, float y) {
+        InputEvent e{InputEvent::Type::MouseMove, x, y};
+        form->window.Dispatch(e);
+    }
+    void MoveOver(const Control& c) { MoveTo(c.Left() + float(c.Width()) / 2, c.Top() + float(c.Height()) / 2); }
+};
+
+// Bare background on both screens: left of the canvas, above the swatches, clear of Back.
+constexpr float kBackgroundX = 10, kBackgroundY = 300;
+
+enum Cache : int { kCached = 0, kUncached = 1 };
+// The frame after the event: composed whatever happened, or only when something changed (as the
+// main loop draws).
+enum Render : int { kAlways = 0, kIfChanged = 1 };
+
+void ForgetPicturesIfAsked(benchmark::State& state) {
+    if (state.range(0) != kUncached) return;
+    state.PauseTiming();
+    ClearPictureCache();
+    state.ResumeTiming();
+}
+
+void Draw(benchmark::State& state, Window& window) {
+    if (state.range(1) == kAlways) window.RenderNow();
+    else window.RenderIfNeeded();
+}
+
+void Label(benchmark::State& state) {
+    state.SetLabel(std::string(state.range(0) == kUncached ? "uncached" : "cached") +
+                   (state.range(1) == kAlways ? ", frame always composed" : ", frame composed if changed"));
+}
+
+void BM_BackgroundMoveMainScreen(benchmark::State& state) {
+    BenchProgram program;
+    for (auto _ : state) {
+        ForgetPicturesIfAsked(state);
+        program.MoveTo(kBackgroundX, kBackgroundY);
+        Draw(state, program.form->window);
+    }
+    Label(state);
+}
+
+void BM_BackgroundMoveGalleryScreen(benchmark::State& state) {
+    BenchProgram program;
+    program.form->MoreImages_Click();
+    program.MoveOver(*program.form->Galerija[6]);  // a lit thumbnail for the background to reset
+    for (auto _ : state) {
+        ForgetPicturesIfAsked(state);
+        program.MoveTo(kBackgroundX, kBackgroundY);
+        Draw(state, program.form->window);
+    }
+    Label(state);
+}
+
+// From thumbnail 3 to 4 and back: each move lights one and puts the other back to white.
+void BM_ThumbnailHover(benchmark::State& state) {
+    BenchProgram program;
+    program.form->MoreImages_Click();
+    int next = 3;
+    for (auto _ : state) {
+        ForgetPicturesIfAsked(state);
+        program.MoveOver(*program.form->Galerija[std::size_t(next - 1)]);
+        Draw(state, program.form->window);
+        next = next == 3 ? 4 : 3;
+    }
+    Label(state);
+}
+
+void BM_GalleryOpening(benchmark::State& state) {
+    BenchProgram program;
+    for (auto _ : state) {
+        state.PauseTiming();
+        program.form->Back_Click();
+        program.form->window.RenderNow();
+        if (state.range(0) == kUncached) ClearPictureCache();
+        state.ResumeTiming();
+        program.form->MoreImages_Click();
+        program.form->window.RenderNow();
+    }
+    Label(state);
+}
+
+// Only the frame: what composing the whole scene costs whatever changed.
+void BM_ComposeFrame(benchmark::State& state) {
+    BenchProgram program;
+    Frame frame;
+    for (auto _ : state) {
+        program.form->window.Compose(frame);
+        benchmark::DoNotOptimize(frame.pixels.data());
+    }
+}
+
+BENCHMARK(BM_BackgroundMoveMainScreen)->ArgsProduct({{kCached, kUncached}, {kAlways, kIfChanged}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BackgroundMoveGalleryScreen)->ArgsProduct({{kCached, kUncached}, {kAlways, kIfChanged}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThumbnailHover)->ArgsProduct({{kCached, kUncached}, {kAlways, kIfChanged}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GalleryOpening)->Args({kCached, kAlways})->Args({kUncached, kAlways})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace cg
