@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "toolkit/HeadlessPlatform.h"
+#include "toolkit/Window.h"
+
+namespace cg {
+namespace {
+
+// Roll-over handlers set the same picture again on every mouse move: that alone draws no frame,
+// but a page loaded again into the canvas always does, since it wipes what was painted.
+TEST(Redraw, TheSamePictureAgainDrawsNothingButTheSamePageAgainWipesThePaint) {
+    HeadlessPlatform platform;
+    Window window(platform);
+    PictureBox& button = window.AddPictureBox("button");
+    button.SetSize(10, 10);
+    Canvas& canvas = window.AddCanvas("canvas");
+    canvas.SetSize(Canvas::kWidth, Canvas::kHeight);
+    auto picture = std::make_shared<const Picture>(10, 10, Rgb(1, 2, 3));
+    auto page = std::make_shared<const Picture>(Canvas::kWidth, Canvas::kHeight, Rgb(255, 255, 255));
+    auto background = std::make_shared<const Picture>(Window::kWidth, Window::kHeight, Rgb(9, 9, 9));
+    button.SetPicture(picture);
+    canvas.SetPicture(page);
+    window.SetBackground(background);
+    window.RenderIfNeeded();
+    const int frames = platform.framesPresented;
+
+    button.SetPicture(picture);
+    window.SetBackground(background);
+    window.RenderIfNeeded();
+    EXPECT_EQ(platform.framesPresented, frames);
+
+    canvas.SetFillColor(Rgb(0, 255, 0));
+    canvas.FloodFill(100, 100, Rgb(255, 255, 255));
+    window.RenderIfNeeded();
+    ASSERT_EQ(canvas.Point(100, 100), std::int32_t(Rgb(0, 255, 0)));
+    canvas.SetPicture(page);
+    EXPECT_TRUE(window.Dirty());
+    window.RenderIfNeeded();
+    EXPECT_EQ(canvas.Point(100, 100), std::int32_t(Rgb(255, 255, 255)));
+    EXPECT_EQ(window.LastFrame().pixels[std::size_t(100) * Frame::kWidth + 100], Rgb(255, 255, 255));
+}
+
+}  // namespace
+}  // namespace cg
