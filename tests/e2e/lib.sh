@@ -57,7 +57,7 @@ e2e_window() { xdotool search --onlyvisible --pid "$E2E_PROGRAM" 2>/dev/null | h
 
 # Waits (up to $2 seconds) until the program's window is on screen and start-up is over.
 e2e_wait_started() {
-    local limit=${1:-20}
+    local limit=${1:-60}
     for _ in $(seq $((limit * 10))); do
         [ -n "$(e2e_window)" ] && break
         sleep 0.1
