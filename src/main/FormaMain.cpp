@@ -64,6 +64,7 @@ FormaMain::FormaMain(Services s)
     WirePalette();
     WireCanvas();
     WireAudio();
+    WireSoundEffects();
 }
 
 FormaMain::~FormaMain() = default;

@@ -158,6 +158,7 @@ private:
     void WirePalette();
     void WireCanvas();
     void WireAudio();
+    void WireSoundEffects();
 };
 
 }  // namespace cg

@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "audio/AudioDevice.h"
+#include "audio/MixerSoundPlayer.h"
 #include "audio/SilentSound.h"
 #include "canvas/NoPrinter.h"
 #include "main/AppDirectory.h"
@@ -18,7 +20,8 @@ int main(int, char**) {
     const std::string directory = cg::ProgramDirectory();
     try {
         cg::SdlPlatform platform(directory + "/DESIGN");
-        cg::SilentSoundPlayer sound;
+        cg::AudioDevice audio;
+        cg::MixerSoundPlayer sound(audio);
         cg::SilentMusicSystem music;
         cg::NoPrinter printer;
         cg::ProcessShell shell;

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "canvas/PointerRounding.h"
+#include "support/Pages.h"
+#include "support/TestProgram.h"
+
+namespace cg {
+namespace {
+
+using test::PageBuilder;
+using test::TestProgram;
+
+constexpr Pixel kWhite = Rgb(255, 255, 255), kBlack = 0, kRed = Rgb(255, 0, 0);
+constexpr float kCanvasLeft = 30, kCanvasTop = 29;
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+class Pencil : public ::testing::Test {
+protected:
+    void SetUp() override { program.Start(); }
+    void Down(float x, float y, int button = kLeftButton) { program.Press(kCanvasLeft + x, kCanvasTop + y, button); }
+    void Drag(float x, float y, int buttons = kLeftButton) { program.MoveTo(kCanvasLeft + x, kCanvasTop + y, buttons); }
+    void Up(float x, float y, int button = kLeftButton) { program.Release(kCanvasLeft + x, kCanvasTop + y, button); }
+    Pixel At(int x, int y) const { return Pixel(form.Slika.Point(x, y)); }
+    std::vector<Pixel> Pixels() const { return form.Slika.ImagePixels(); }
+
+    TestProgram program;
+    FormaMain& form = *program.form;
+};
+
+TEST_F(Pencil, TheToolButtonsSwitchStateThenPicturesThenPointer) {
+    struct Step {
+        bool pencil;
+        std::int16_t fillToolActive;
+        const char *olovka, *kapljica, *pointer;
+    } steps[] = {
+        {true, 0, "\\PICTURE\\OLOVKA1.JPG", "\\PICTURE\\KAPLJICA2.JPG", "\\PICTURE\\CETKA.ICO"},
+        {true, 0, "\\PICTURE\\OLOVKA1.JPG", "\\PICTURE\\KAPLJICA2.JPG", "\\PICTURE\\CETKA.ICO"},  // twice
+        {false, -1, "\\PICTURE\\OLOVKA2.JPG", "\\PICTURE\\KAPLJICA1.JPG", "\\PICTURE\\KANTICA8.ICO"},
+    };
+    for (const Step& s : steps) {
+        program.ClickOn(s.pencil ? form.olovka : form.kapljica);
+        EXPECT_EQ(form.FillToolActive, s.fillToolActive);
+        EXPECT_EQ(form.olovka.PicturePath(), form.sys.AssetDir + s.olovka);
+        EXPECT_EQ(form.kapljica.PicturePath(), form.sys.AssetDir + s.kapljica);
+        ASSERT_TRUE(form.Slika.MouseIcon());
+        EXPECT_EQ(form.Slika.MouseIcon()->source, form.sys.AssetDir + s.pointer);
+    }
+}
+
+TEST(PencilButton, AMissingPictureStillSwitchesTheTool) {
+    TestProgram program(test::ProgramDirectory::Assets::Copied);
+    program.Start();
+    FormaMain& form = *program.form;
+    const std::string kapljicaBefore = form.kapljica.PicturePath();
+    std::filesystem::remove(program.directory.File("PICTURE/OLOVKA1.JPG"));
+    program.ClickOn(form.olovka);
+    EXPECT_EQ(form.FillToolActive, 0);
+    EXPECT_EQ(form.kapljica.PicturePath(), kapljicaBefore);  // nothing after the failing load
+    // A missing pointer: pictures are swapped, the tool switched, the pointer stays.
+    std::filesystem::remove(program.directory.File("PICTURE/KANTICA8.ICO"));
+    program.ClickOn(form.kapljica);
+    EXPECT_EQ(form.FillToolActive, -1);
+    EXPECT_TRUE(EndsWith(form.kapljica.PicturePath(), "\\PICTURE\\KAPLJICA1.JPG"));
+    EXPECT_FALSE(form.Slika.MouseIcon() && EndsWith(form.Slika.MouseIcon()->source, "KANTICA8.ICO"));
+}
+
+TEST_F(Pencil, APressAndReleaseWithoutAMoveLeavesNoMark) {
+    program.ClickOn(form.olovka);
+    const auto before = Pixels();
+    Down(100, 100);
+    Up(100, 100);
+    EXPECT_EQ(Pixels(), before);
+}
+
+TEST_F(Pencil, OnlyTheLeftButtonAloneDraws) {
+    program.ClickOn(form.olovka);
+    const auto before = Pixels();
+    for (int buttons : {int(kRightButton), int(kMiddleButton), kLeftButton | kRightButton, kLeftButton | kMiddleButton}) {
+        Down(100, 100, kRightButton);
+        Drag(150, 120, buttons);
+        Up(150, 120, kRightButton);
+        EXPECT_EQ(Pixels(), before) << buttons;
+        EXPECT_EQ(form.sys.LastX, 100) << buttons;
+        EXPECT_EQ(form.sys.LastY, 100) << buttons;
+    }
+}
+
+TEST_F(Pencil, WithTheFillToolADragDrawsNothing) {
+    form.Slika.SetPicture(PageBuilder().Frame(50, 50, 250, 250, kBlack).Build());
+    Down(100, 100);  // fills the framed square red
+    const auto filled = Pixels();
+    Drag(200, 150);
+    Drag(20, 20);
+    Up(20, 20);
+    EXPECT_EQ(Pixels(), filled);
+    EXPECT_EQ(form.sys.LastX, 100);
+}
+
+TEST_F(Pencil, AStrokeStartsAtThePressAndFollowsThePointerInTheCurrentColour) {
+    form.Slika.SetPicture(PageBuilder().Build());
+    program.ClickOn(form.olovka);
+    program.ClickOn(*form.Paleta[10]);  // black: (30, 30, 30)
+    Down(100, 100);
+    Drag(300, 100);  // one fast move: one straight segment
+    Drag(300, 200);
+    Up(300, 200);
+    const Pixel ink = Rgb(30, 30, 30);
+    EXPECT_EQ(At(99, 100), ink);   // the round start reaches one pixel before the press
+    EXPECT_EQ(At(98, 100), kWhite);
+    EXPECT_EQ(At(200, 99), ink);
+    EXPECT_EQ(At(200, 102), kWhite);
+    EXPECT_EQ(At(301, 150), ink);
+    EXPECT_EQ(At(300, 201), ink);
+    EXPECT_EQ(At(300, 202), kWhite);
+    EXPECT_EQ(form.sys.LastX, 300);
+    EXPECT_EQ(form.sys.LastY, 200);
+    for (Pixel p : Pixels()) ASSERT_TRUE(p == kWhite || p == ink);  // no blending anywhere
+}
+
+TEST_F(Pencil, AStrokeSplitsAnAreaForALaterFill) {
+    form.Slika.SetPicture(PageBuilder().Frame(50, 50, 250, 250, kBlack).Build());
+    program.ClickOn(form.olovka);
+    program.ClickOn(*form.Paleta[1]);  // green
+    Down(60, 40);
+    Drag(240, 260);  // a diagonal from frame to frame, beyond both
+    Up(240, 260);
+    program.ClickOn(form.kapljica);
+    program.ClickOn(*form.Paleta[0]);  // red
+    Down(200, 60);
+    Up(200, 60);
+    EXPECT_EQ(At(240, 60), kRed);
+    EXPECT_EQ(At(60, 240), kWhite);
+    // A fill started on the stroke repaints the stroke.
+    Down(150, 150);
+    Up(150, 150);
+    EXPECT_EQ(At(150, 150), kRed);
+    EXPECT_EQ(At(60, 240), kWhite);
+}
+
+TEST(PointerRounding, HalvesGoToEvenAndNothingIsUndefined) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double in;
+        std::int32_t out;
+    } cases[] = {
+        {0.5, 0},          {1.5, 2},           {2.5, 2},          {-0.5, 0},        {-1.5, -2},
+        {-2.5, -2},        {2.4999, 2},        {2.5001, 3},       {749.0, 749},     {nan, 0},
+        {inf, 2147483647}, {-inf, -2147483647 - 1}, {1e30, 2147483647}, {-1e30, -2147483647 - 1},
+        {2147483646.5, 2147483646}, {2147483647.5, 2147483647}, {-2147483648.5, -2147483647 - 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RoundHalfEven(c.in), c.out) << c.in;
+}
+
+}  // namespace
+}  // namespace cg

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+
+#include "toolkit/Canvas.h"
+#include "toolkit/Picture.h"
+
+namespace cg::test {
+
+// A blank page for the canvas with shapes drawn on it, for tests that need to know exactly which
+// pixel holds which colour.
+class PageBuilder {
+public:
+    PageBuilder() : page_(std::make_shared<Picture>(Canvas::kWidth, Canvas::kHeight, kOpaque | 0xFFFFFFu)) {}
+
+    // A filled rectangle, corners included.
+    PageBuilder& Rect(int x0, int y0, int x1, int y1, Pixel colour) {
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) page_->at(x, y) = kOpaque | colour;
+        return *this;
+    }
+    // A one-pixel outline around the rectangle; its inside keeps its colour.
+    PageBuilder& Frame(int x0, int y0, int x1, int y1, Pixel colour) {
+        Rect(x0, y0, x1, y0, colour).Rect(x0, y1, x1, y1, colour);
+        return Rect(x0, y0, x0, y1, colour).Rect(x1, y0, x1, y1, colour);
+    }
+    PictureRef Build() const { return page_; }
+
+private:
+    std::shared_ptr<Picture> page_;
+};
+
+}  // namespace cg::test
