@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "audio/AudioDevice.h"
+#include "audio/FluidMusic.h"
 #include "audio/SilentSound.h"
 #include "canvas/NoPrinter.h"
 #include "main/AppDirectory.h"
@@ -19,7 +21,8 @@ int main(int, char**) {
     try {
         cg::SdlPlatform platform(directory + "/DESIGN");
         cg::SilentSoundPlayer sound;
-        cg::SilentMusicSystem music;
+        cg::AudioDevice audio;
+        cg::FluidMusicSystem music(audio);
         cg::NoPrinter printer;
         cg::ProcessShell shell;
         cg::FormaMain form(cg::Services{platform, sound, music, printer, shell, directory});
