@@ -13,6 +13,9 @@ class WipeRandom {
 public:
     static constexpr std::uint32_t kStartState = 0x50000;
 
+    WipeRandom() = default;
+    explicit WipeRandom(std::uint32_t state) : state_(state & 0xFFFFFFu) {}
+
     // A uniform value in [0, 1).
     double Next();
     void Reseed(std::uint64_t clockMs);
