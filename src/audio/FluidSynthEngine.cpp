@@ -9,9 +9,10 @@
 namespace cg {
 namespace {
 
-// The synthesiser's level at a master volume of 0 dB: FluidSynth's own default gain, which
-// leaves room for a full General MIDI arrangement before the samples clip.
-constexpr double kNominalGain = 0.2;
+// The synthesiser's level at a master volume of 0 dB. FluidSynth's default (0.2) leaves our
+// piece at about -35 dB RMS, too faint beside the effects; 0.5 puts it near -27 dB with its peaks
+// a third of full scale, room left for the effects mixed over it.
+constexpr double kNominalGain = 0.5;
 
 // FluidSynth's own chatter (a missing MIDI driver, an audio driver it will not use) is no
 // concern of a child's colouring book: only its errors stay on standard error.
@@ -59,7 +60,7 @@ void FluidSynthEngine::DropPlayer() {
         delete_fluid_player(player_);
         player_ = nullptr;
     }
-    fluid_synth_all_sounds_off(synth_, -1);
+    fluid_synth_system_reset(synth_);
     current_ = 0;
     currentSource_ = nullptr;
 }
@@ -117,9 +118,14 @@ void FluidSynthEngine::SetGain(double gain) {
     fluid_synth_set_gain(synth_, float(std::clamp(kNominalGain * gain, 0.0, 10.0)));
 }
 
+// With no piece started (never, or stopped) the output is exact silence: no reverb tail and no
+// dither noise after a switch-off. A piece that ended by itself keeps its natural release.
 void FluidSynthEngine::Render(std::int16_t* stereo, int frames) {
     std::lock_guard lock(mutex_);
-    fluid_synth_write_s16(synth_, frames, stereo, 0, 2, stereo, 1, 2);
+    if (player_ == nullptr)
+        std::fill_n(stereo, std::size_t(frames) * 2, std::int16_t(0));
+    else
+        fluid_synth_write_s16(synth_, frames, stereo, 0, 2, stereo, 1, 2);
     framesRendered_ += std::uint64_t(frames);
 }
 
