@@ -9,9 +9,12 @@ e2e_wait_started
 e2e_running || e2e_fail "the program ended during start-up: $(cat "$E2E_TMP/program.log")"
 size() { stat -c %s "$SDL_DISKAUDIOFILE"; }
 
+rss_before=$(awk '/VmRSS/ {print $2}' /proc/$E2E_PROGRAM/status)
 on=$(size)
 xdotool mousemove 958 524 click 1
 sleep 3
+rss=$(awk '/VmRSS/ {print $2}' /proc/$E2E_PROGRAM/status)
+echo "music: resident memory of the program: $((rss_before / 1024)) MB before the music, $((rss / 1024)) MB with music on"
 off=$(size)
 xdotool mousemove 958 524 click 1
 sleep 2
