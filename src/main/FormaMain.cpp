@@ -63,6 +63,7 @@ FormaMain::FormaMain(Services s)
     WireGallery();
     WirePalette();
     WireCanvas();
+    WireWipe();
     WireAudio();
     WireSoundEffects();
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "canvas/WipeRandom.h"
 #include "main/Services.h"
 #include "system/SystemModule.h"
 #include "toolkit/Window.h"
@@ -137,6 +138,8 @@ public:
     void Rubber_Click();
     void Papir_Click();
     void PrintPicture();
+    // Chooses the wipe pattern; one generator for the whole run, so the first wipe is pattern 6.
+    WipeRandom wipeRandom;
 
     // ---- audio/ ------------------------------------------------------------------------------
     void MusicOn_Click();
@@ -157,6 +160,7 @@ private:
     void WireGallery();
     void WirePalette();
     void WireCanvas();
+    void WireWipe();
     void WireAudio();
     void WireSoundEffects();
 };

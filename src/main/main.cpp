@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "audio/AudioDevice.h"
+#include "audio/FluidMusic.h"
 #include "audio/MixerSoundPlayer.h"
-#include "audio/SilentSound.h"
 #include "canvas/NoPrinter.h"
 #include "main/AppDirectory.h"
 #include "main/FormaMain.h"
@@ -22,7 +22,7 @@ int main(int, char**) {
         cg::SdlPlatform platform(directory + "/DESIGN");
         cg::AudioDevice audio;
         cg::MixerSoundPlayer sound(audio);
-        cg::SilentMusicSystem music;
+        cg::FluidMusicSystem music(audio);
         cg::NoPrinter printer;
         cg::ProcessShell shell;
         cg::FormaMain form(cg::Services{platform, sound, music, printer, shell, directory});

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,13 @@ class HeadlessPlatform : public Platform {
 public:
     std::uint64_t NowMs() override { return now; }
     std::optional<InputEvent> WaitEvent(std::optional<std::uint64_t> deadlineMs) override;
-    void Present(const Frame&) override { ++framesPresented; }
+    void SleepUntil(std::uint64_t deadlineMs) override {
+        if (deadlineMs > now) now = deadlineMs;
+    }
+    void Present(const Frame& frame) override {
+        ++framesPresented;
+        if (onPresent) onPresent(frame, now);
+    }
     void SetWindowVisible(bool visible) override;
     void MinimizeWindow() override;
     void SetPointer(CursorKind cursor, const Picture* customIcon) override;
@@ -49,6 +56,8 @@ public:
     CursorKind pointer = CursorKind::Standard;
     const Picture* pointerIcon = nullptr;
     int framesPresented = 0;
+    // Sees every frame as it is presented, with the clock at that moment.
+    std::function<void(const Frame&, std::uint64_t)> onPresent;
     // Each platform call in order, for tests of sequences ("show", "fullscreen", "restore", ...).
     std::vector<std::string> calls;
     // When the window was first shown, on this clock.

@@ -35,6 +35,10 @@ public:
     virtual std::uint64_t NowMs() = 0;
     // The next input event; waits until `deadlineMs` at the latest (forever when empty).
     virtual std::optional<InputEvent> WaitEvent(std::optional<std::uint64_t> deadlineMs) = 0;
+    // Lets the clock reach `deadlineMs` without taking or handling any event: what arrives
+    // meanwhile stays queued. For animations that hold the thread (the eraser's sweep). A platform
+    // whose clock only moves when told may return at once.
+    virtual void SleepUntil(std::uint64_t deadlineMs) { (void)deadlineMs; }
 
     virtual void Present(const Frame& frame) = 0;
     virtual void SetWindowVisible(bool visible) = 0;

@@ -4,6 +4,7 @@
 
 #include "audio/SilentSound.h"
 #include "main/FormaMain.h"
+#include "support/FakeMusic.h"
 #include "support/Fakes.h"
 #include "toolkit/HeadlessPlatform.h"
 
@@ -55,7 +56,7 @@ public:
     ProgramDirectory directory;
     HeadlessPlatform platform;
     RecordingSoundPlayer sound;
-    SilentMusicSystem music;
+    FakeMusicSystem music;
     RecordingPrinter printer;
     RecordingShell shell;
     std::unique_ptr<FormaMain> form;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "toolkit/ToolkitError.h"
@@ -89,6 +90,11 @@ SdlPlatform::~SdlPlatform() {
 }
 
 std::uint64_t SdlPlatform::NowMs() { return SDL_GetTicks64(); }
+
+// SDL_Delay neither pumps nor drops events: whatever the user does meanwhile waits in SDL's queue.
+void SdlPlatform::SleepUntil(std::uint64_t deadlineMs) {
+    for (std::uint64_t now = NowMs(); now < deadlineMs; now = NowMs()) SDL_Delay(Uint32(std::min<std::uint64_t>(deadlineMs - now, 1000)));
+}
 
 std::optional<InputEvent> SdlPlatform::WaitEvent(std::optional<std::uint64_t> deadlineMs) {
     for (;;) {

@@ -22,6 +22,7 @@ public:
 
     std::uint64_t NowMs() override;
     std::optional<InputEvent> WaitEvent(std::optional<std::uint64_t> deadlineMs) override;
+    void SleepUntil(std::uint64_t deadlineMs) override;
     void Present(const Frame& frame) override;
     void SetWindowVisible(bool visible) override;
     void MinimizeWindow() override;

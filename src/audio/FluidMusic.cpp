@@ -1,0 +1,198 @@
+#include "audio/FluidMusic.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+#include <sys/stat.h>
+#include <vector>
+
+#include "audio/AudioDevice.h"
+#include "audio/FluidSynthEngine.h"
+#include "toolkit/PathResolver.h"
+#include "toolkit/ToolkitError.h"
+
+namespace cg {
+namespace {
+
+// A standard MIDI file, read whole when it is loaded: a pass of the timer never touches the disk.
+class FluidSegment : public MusicSegment {
+public:
+    explicit FluidSegment(std::vector<char> bytes) : bytes(std::move(bytes)) {}
+    void SetStandardMidiFile() override {}  // the only kind of file this layer plays
+    const std::vector<char> bytes;
+};
+
+class FluidSegmentState : public MusicSegmentState {
+public:
+    explicit FluidSegmentState(FluidSynthEngine::Ticket ticket) : ticket(ticket) {}
+    const FluidSynthEngine::Ticket ticket;
+};
+
+class FluidLoader : public MusicLoader {
+public:
+    std::shared_ptr<MusicSegment> LoadSegment(const std::string& path) override {
+        std::ifstream file(ResolvePath(path), std::ios::binary);
+        if (!file) throw ToolkitError("cannot open " + path);
+        std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+        if (bytes.size() < 14 || std::string(bytes.data(), 4) != "MThd") throw ToolkitError(path + " is no standard MIDI file");
+        return std::make_shared<FluidSegment>(std::move(bytes));
+    }
+};
+
+// A performance is a view of the shared player: what it starts replaces what any performance
+// played, and what it stops is stopped wherever it was started.
+class FluidPerformance : public MusicPerformance {
+public:
+    explicit FluidPerformance(std::shared_ptr<FluidSynthEngine> engine) : engine_(std::move(engine)) {}
+
+    void Init() override {
+        Usable();
+        initialised_ = true;
+    }
+    void SetPort(int port, int channelGroups) override {
+        Ready();
+        // Only the default synthesiser exists; channel groups beyond the sixteen channels of a
+        // standard MIDI file have nothing to carry.
+        if (port != -1 || channelGroups < 1) throw ToolkitError("no such music port");
+    }
+    void SetMasterAutoDownload(bool) override { Ready(); }  // the soundfont holds every instrument
+    void SetMasterVolume(std::int32_t volume) override {
+        Ready();
+        engine_->SetGain(MasterVolumeGain(volume));
+    }
+    std::shared_ptr<MusicSegmentState> PlaySegment(const std::shared_ptr<MusicSegment>& segment, int, std::int32_t) override {
+        Ready();
+        const auto* piece = dynamic_cast<const FluidSegment*>(segment.get());
+        if (piece == nullptr) throw ToolkitError("no segment to play");
+        return std::make_shared<FluidSegmentState>(engine_->Play(piece->bytes, piece));
+    }
+    bool IsPlaying(const std::shared_ptr<MusicSegment>& segment, const std::shared_ptr<MusicSegmentState>& state) override {
+        Ready();
+        if (const auto* s = dynamic_cast<const FluidSegmentState*>(state.get())) return engine_->IsPlaying(s->ticket);
+        return engine_->IsPlayingSource(segment.get());
+    }
+    void Stop(const std::shared_ptr<MusicSegment>& segment, const std::shared_ptr<MusicSegmentState>& state, std::int32_t,
+              int) override {
+        Ready();
+        if (const auto* s = dynamic_cast<const FluidSegmentState*>(state.get()))
+            engine_->Stop(s->ticket);
+        else if (segment)
+            engine_->StopSource(segment.get());
+        else
+            engine_->StopAll();
+    }
+    void CloseDown() override {
+        Usable();
+        engine_->StopAll();
+        closed_ = true;
+    }
+
+private:
+    void Usable() const {
+        if (closed_) throw ToolkitError("the performance is closed down");
+    }
+    void Ready() const {
+        Usable();
+        if (!initialised_) throw ToolkitError("the performance is not initialised");
+    }
+
+    std::shared_ptr<FluidSynthEngine> engine_;
+    bool initialised_ = false;
+    bool closed_ = false;
+};
+
+class FluidDirectX : public MusicDirectX {
+public:
+    explicit FluidDirectX(std::shared_ptr<FluidSynthEngine> engine) : engine_(std::move(engine)) {}
+    std::shared_ptr<MusicLoader> DirectMusicLoaderCreate() override { return std::make_shared<FluidLoader>(); }
+    std::shared_ptr<MusicPerformance> DirectMusicPerformanceCreate() override {
+        return std::make_shared<FluidPerformance>(engine_);
+    }
+
+private:
+    std::shared_ptr<FluidSynthEngine> engine_;
+};
+
+struct HookTarget {
+    FluidSynthEngine* engine;
+    int channels;
+    std::vector<std::int16_t> scratch;
+};
+
+// SDL_mixer's music hook, on the audio thread: the device is 16-bit at the synthesiser's rate;
+// stereo is written straight in, other layouts get the two channels spread over theirs.
+void MixMusic(void* target, Uint8* stream, int length) {
+    auto& hook = *static_cast<HookTarget*>(target);
+    auto* out = reinterpret_cast<std::int16_t*>(stream);
+    const int frames = length / int(sizeof(std::int16_t)) / hook.channels;
+    if (hook.channels == 2) {
+        hook.engine->Render(out, frames);
+        return;
+    }
+    hook.scratch.resize(std::size_t(frames) * 2);
+    hook.engine->Render(hook.scratch.data(), frames);
+    for (int f = 0; f < frames; ++f) {
+        const int left = hook.scratch[std::size_t(f) * 2], right = hook.scratch[std::size_t(f) * 2 + 1];
+        std::int16_t* frame = out + std::ptrdiff_t(f) * hook.channels;
+        if (hook.channels == 1) {
+            frame[0] = std::int16_t((left + right) / 2);
+        } else {
+            frame[0] = std::int16_t(left);
+            frame[1] = std::int16_t(right);
+            for (int c = 2; c < hook.channels; ++c) frame[c] = 0;
+        }
+    }
+}
+
+// The single hook target of the program's one device.
+HookTarget hookTarget{nullptr, 2, {}};
+
+bool FileExists(const char* path) {
+    struct stat info {};
+    return ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+}  // namespace
+
+double MasterVolumeGain(std::int32_t hundredthsDb) { return std::pow(10.0, double(hundredthsDb) / 2000.0); }
+
+FluidMusicSystem::FluidMusicSystem(AudioDevice& device) : device_(&device), sampleRate_(device.Frequency()) {}
+
+FluidMusicSystem::FluidMusicSystem(int sampleRate) : sampleRate_(sampleRate) {}
+
+FluidMusicSystem::~FluidMusicSystem() {
+    // Unhooked under SDL_mixer's audio lock: the audio thread is out of the synthesiser before
+    // it goes.
+    if (hooked_) Mix_HookMusic(nullptr, nullptr);
+}
+
+std::shared_ptr<MusicDirectX> FluidMusicSystem::CreateDirectX() {
+    if (device_ != nullptr && !device_->IsOpen()) throw ToolkitError("no audio device");
+    if (!engine_) engine_ = std::make_shared<FluidSynthEngine>(sampleRate_, FindSoundfont());
+    if (device_ != nullptr && !hooked_) {
+        hookTarget = HookTarget{engine_.get(), device_->Channels() > 0 ? device_->Channels() : 2, {}};
+        Mix_HookMusic(&MixMusic, &hookTarget);
+        hooked_ = true;
+    }
+    return std::make_shared<FluidDirectX>(engine_);
+}
+
+void FluidMusicSystem::Render(std::int16_t* stereo, int frames) {
+    if (engine_) {
+        engine_->Render(stereo, frames);
+    } else {
+        std::fill_n(stereo, std::size_t(frames) * 2, std::int16_t(0));
+    }
+}
+
+std::string FluidMusicSystem::FindSoundfont() {
+    for (const char* candidate : {"/usr/share/sounds/sf2/TimGM6mb.sf2", "/usr/share/sounds/sf3/default-GM.sf3",
+                                  "/usr/share/sounds/sf2/default-GM.sf2", "/usr/share/sounds/sf2/FluidR3_GM.sf2"})
+        if (FileExists(candidate)) return candidate;
+    return {};
+}
+
+}  // namespace cg

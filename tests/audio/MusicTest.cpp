@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include "support/TestProgram.h"
+
+namespace cg {
+namespace {
+
+using test::TestProgram;
+using Calls = std::vector<std::string>;
+
+class MusicButton : public testing::Test {
+protected:
+    void SetUp() override { program.Start(); }
+    FormaMain& f() { return *program.form; }
+    test::FakeMusicSystem& music() { return program.music; }
+    void Click() { program.ClickOn(f().MusicOn); }
+    Calls CallsSince(std::size_t from) const { return Calls(program.music.calls.begin() + std::ptrdiff_t(from), program.music.calls.end()); }
+    TestProgram program;
+};
+
+// Every click builds a new loader and performance and sets them up the same way.
+const Calls kEveryClick{"loader", "performance", "init", "port -1 80", "autodownload on", "volume -3000"};
+
+Calls Then(Calls head, const Calls& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+TEST_F(MusicButton, TheFirstClickStartsThePieceAtVolume150) {
+    Click();
+    EXPECT_EQ(f().sys.MusicStopped, 0);
+    EXPECT_EQ(f().MusicPlaying, 1);
+    EXPECT_TRUE(f().tmrRepeat.Enabled());
+    EXPECT_EQ(music().calls, Then(Then({"directx"}, kEveryClick), {"load", "standard midi", "volume 150", "play 0 0"}));
+    EXPECT_EQ(music().loadedPaths, Calls{f().AppDir + "\\MUSIC\\001.MID"});
+    EXPECT_EQ(music().Sounding(), 1);
+}
+
+TEST_F(MusicButton, TheSecondClickStopsItAtOnceAndTheThirdPlaysExactlyOneCopy) {
+    Click();
+    const std::size_t mark = music().calls.size();
+    Click();
+    EXPECT_EQ(CallsSince(mark), Then(kEveryClick, {"stop"}));
+    EXPECT_EQ(music().Sounding(), 0);
+    EXPECT_FALSE(f().tmrRepeat.Enabled());
+    EXPECT_EQ(f().sys.MusicStopped, 1);
+    EXPECT_EQ(f().MusicPlaying, 0);
+    Click();
+    EXPECT_EQ(music().Sounding(), 1);
+    EXPECT_EQ(f().MusicPlaying, 1);
+    EXPECT_EQ(music().directXCreated, 1);  // the root object serves every click
+    EXPECT_EQ(music().volumes, (std::vector<std::int32_t>{-3000, 150, -3000, -3000, 150}));
+}
+
+TEST_F(MusicButton, APieceThatEndsStartsAgainWithinHalfASecond) {
+    Click();
+    program.Wait(2000);
+    EXPECT_EQ(music().plays, 1);  // still playing: the ticks only ask
+    EXPECT_GE(music().Count("is playing"), 3);
+    f().lblPlay.SetCaption("x");
+    program.music.EndPiece();
+    const auto stateBefore = f().MusicSegmentState_;
+    program.Wait(500);
+    EXPECT_EQ(music().plays, 2);
+    EXPECT_EQ(music().Sounding(), 1);
+    EXPECT_NE(f().MusicSegmentState_, stateBefore);
+    EXPECT_EQ(f().lblPlay.Caption(), "");
+    EXPECT_EQ(f().MusicPlaying, 1);
+    EXPECT_EQ(f().sys.MusicStopped, 0);
+    EXPECT_TRUE(f().tmrRepeat.Enabled());
+    // The restarted piece is the one the switch-off click stops.
+    Click();
+    EXPECT_EQ(music().Sounding(), 0);
+}
+
+TEST_F(MusicButton, ATickWithNoSegmentDoesNothing) {
+    f().lblPlay.SetCaption("x");
+    f().tmrRepeat_Timer();
+    EXPECT_TRUE(music().calls.empty());
+    EXPECT_EQ(f().lblPlay.Caption(), "x");
+}
+
+TEST_F(MusicButton, AMissingPieceLeavesTheButtonOnInSilenceAndTheNextClickTurnsItOff) {
+    music().failLoad = true;
+    Click();
+    EXPECT_EQ(f().sys.MusicStopped, 0);
+    EXPECT_EQ(f().MusicPlaying, 1);
+    EXPECT_FALSE(f().tmrRepeat.Enabled());
+    EXPECT_EQ(music().plays, 0);
+    EXPECT_EQ(music().volumes, std::vector<std::int32_t>{-3000});
+    Click();
+    EXPECT_EQ(f().sys.MusicStopped, 1);
+    EXPECT_EQ(f().MusicPlaying, 0);
+    EXPECT_EQ(music().Count("stop"), 1);
+    EXPECT_EQ(music().Sounding(), 0);
+}
+
+TEST_F(MusicButton, WithoutMusicTheButtonStaysOffAndTheNextClickTriesAgain) {
+    music().failDirectX = true;
+    Click();
+    EXPECT_EQ(f().sys.MusicStopped, 1);
+    EXPECT_EQ(f().MusicPlaying, 0);
+    EXPECT_FALSE(f().tmrRepeat.Enabled());
+    EXPECT_EQ(music().calls, Calls{"directx"});
+    music().failDirectX = false;
+    Click();
+    EXPECT_EQ(f().MusicPlaying, 1);
+    EXPECT_EQ(music().Sounding(), 1);
+}
+
+// The decided change: a tick runs through the trap, and one that fails changes nothing.
+TEST_F(MusicButton, AFailingTickLeavesTheMusicStateAsItWas) {
+    Click();
+    const auto state = f().MusicSegmentState_;
+    for (bool* fail : {&music().failIsPlaying, &music().failPlay}) {
+        *fail = true;
+        program.music.EndPiece();
+        program.Wait(1000);
+        EXPECT_EQ(f().MusicSegmentState_, state);
+        EXPECT_EQ(f().MusicPlaying, 1);
+        EXPECT_EQ(f().sys.MusicStopped, 0);
+        EXPECT_TRUE(f().tmrRepeat.Enabled());
+        *fail = false;
+    }
+    program.Wait(500);
+    EXPECT_EQ(music().Sounding(), 1);  // the next good tick brings the piece back
+}
+
+TEST_F(MusicButton, LeavingWithMusicOnStopsItBeforeTheWindowUnloads) {
+    Click();
+    const std::size_t mark = music().calls.size();
+    EXPECT_THROW(f().Da_Click(), ProcessEnded);
+    EXPECT_EQ(CallsSince(mark), (Calls{"stop", "close down"}));
+    EXPECT_EQ(f().MusicPlaying, 0);
+    EXPECT_FALSE(f().tmrRepeat.Enabled());
+    EXPECT_EQ(music().Sounding(), 0);
+}
+
+TEST_F(MusicButton, LeavingWithMusicOffDoesNotStopIt) {
+    Click();
+    Click();
+    const std::size_t mark = music().calls.size();
+    EXPECT_THROW(f().Da_Click(), ProcessEnded);
+    EXPECT_EQ(CallsSince(mark), Calls{"close down"});
+}
+
+TEST_F(MusicButton, AFailingStopLeavesTheTimerAndTheStateForTheCallerToGoOn) {
+    Click();
+    music().failStop = true;
+    f().StopMusic();
+    EXPECT_EQ(f().MusicPlaying, 1);
+    EXPECT_TRUE(f().tmrRepeat.Enabled());
+}
+
+TEST_F(MusicButton, VolumeIsWorkedOutInSixteenBits) {
+    Click();
+    const std::vector<std::pair<std::uint8_t, std::int32_t>> table{{0, -3000}, {1, -2958}, {75, 150}, {255, 7710}};
+    for (auto [n, expected] : table) {
+        std::uint8_t volume = n;
+        f().SetVolume(volume);
+        EXPECT_EQ(music().volumes.back(), expected) << int(n);
+    }
+}
+
+}  // namespace
+}  // namespace cg

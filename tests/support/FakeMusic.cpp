@@ -1,0 +1,109 @@
+#include "support/FakeMusic.h"
+
+#include <algorithm>
+
+#include "toolkit/ToolkitError.h"
+
+namespace cg::test {
+namespace {
+
+class FakeSegment : public MusicSegment {
+public:
+    explicit FakeSegment(FakeMusicSystem& log) : log_(log) {}
+    void SetStandardMidiFile() override { log_.calls.push_back("standard midi"); }
+
+private:
+    FakeMusicSystem& log_;
+};
+
+class FakeState : public MusicSegmentState {};
+
+class FakePerformance : public MusicPerformance {
+public:
+    explicit FakePerformance(FakeMusicSystem& log) : log_(log) {}
+    void Init() override { log_.calls.push_back("init"); }
+    void SetPort(int port, int groups) override {
+        log_.calls.push_back("port " + std::to_string(port) + " " + std::to_string(groups));
+    }
+    void SetMasterAutoDownload(bool on) override { log_.calls.push_back(on ? "autodownload on" : "autodownload off"); }
+    void SetMasterVolume(std::int32_t volume) override {
+        log_.calls.push_back("volume " + std::to_string(volume));
+        log_.volumes.push_back(volume);
+    }
+    std::shared_ptr<MusicSegmentState> PlaySegment(const std::shared_ptr<MusicSegment>& segment, int flags,
+                                                   std::int32_t start) override {
+        log_.calls.push_back("play " + std::to_string(flags) + " " + std::to_string(start));
+        if (log_.failPlay) throw ToolkitError("play refused");
+        if (!segment) throw ToolkitError("no segment");
+        ++log_.plays;
+        auto state = std::make_shared<FakeState>();
+        log_.sounding.insert(state.get());
+        log_.states.push_back(state);
+        return state;
+    }
+    bool IsPlaying(const std::shared_ptr<MusicSegment>&, const std::shared_ptr<MusicSegmentState>& state) override {
+        log_.calls.push_back("is playing");
+        if (log_.failIsPlaying) throw ToolkitError("is-playing refused");
+        return log_.sounding.count(state.get()) != 0;
+    }
+    void Stop(const std::shared_ptr<MusicSegment>& segment, const std::shared_ptr<MusicSegmentState>& state, std::int32_t,
+              int) override {
+        log_.calls.push_back("stop");
+        if (log_.failStop) throw ToolkitError("stop refused");
+        ++log_.stops;
+        if (!segment && !state)
+            log_.sounding.clear();
+        else
+            log_.sounding.erase(state.get());
+    }
+    void CloseDown() override {
+        log_.calls.push_back("close down");
+        ++log_.closeDowns;
+    }
+
+private:
+    FakeMusicSystem& log_;
+};
+
+class FakeLoader : public MusicLoader {
+public:
+    explicit FakeLoader(FakeMusicSystem& log) : log_(log) {}
+    std::shared_ptr<MusicSegment> LoadSegment(const std::string& path) override {
+        log_.calls.push_back("load");
+        log_.loadedPaths.push_back(path);
+        if (log_.failLoad) throw ToolkitError("cannot load " + path);
+        return std::make_shared<FakeSegment>(log_);
+    }
+
+private:
+    FakeMusicSystem& log_;
+};
+
+class FakeDirectX : public MusicDirectX {
+public:
+    explicit FakeDirectX(FakeMusicSystem& log) : log_(log) {}
+    std::shared_ptr<MusicLoader> DirectMusicLoaderCreate() override {
+        log_.calls.push_back("loader");
+        return std::make_shared<FakeLoader>(log_);
+    }
+    std::shared_ptr<MusicPerformance> DirectMusicPerformanceCreate() override {
+        log_.calls.push_back("performance");
+        return std::make_shared<FakePerformance>(log_);
+    }
+
+private:
+    FakeMusicSystem& log_;
+};
+
+}  // namespace
+
+std::shared_ptr<MusicDirectX> FakeMusicSystem::CreateDirectX() {
+    calls.push_back("directx");
+    if (failDirectX) throw ToolkitError("no music");
+    ++directXCreated;
+    return std::make_shared<FakeDirectX>(*this);
+}
+
+int FakeMusicSystem::Count(const std::string& call) const { return int(std::count(calls.begin(), calls.end(), call)); }
+
+}  // namespace cg::test
