@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "audio/SilentSound.h"
-#include "canvas/NoPrinter.h"
+#include "canvas/CupsPrinter.h"
 #include "main/AppDirectory.h"
 #include "main/FormaMain.h"
 #include "system/ProcessShell.h"
@@ -20,7 +20,7 @@ int main(int, char**) {
         cg::SdlPlatform platform(directory + "/DESIGN");
         cg::SilentSoundPlayer sound;
         cg::SilentMusicSystem music;
-        cg::NoPrinter printer;
+        cg::CupsPrinter printer;
         cg::ProcessShell shell;
         cg::FormaMain form(cg::Services{platform, sound, music, printer, shell, directory});
         form.Run();
