@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/TestProgram.h"
+#include "toolkit/sdl/SdlKeys.h"
 
 namespace cg {
 namespace {
@@ -172,6 +173,45 @@ TEST(Shortcuts, TheWindowAndExactlyTheTwentyMainScreenControlsHaveTheHandler) {
     f.window.SetFocus(nullptr);
     program.Key(kR, true);
     EXPECT_TRUE(f.Registered.Visible());
+}
+
+struct SdlKeyCase {
+    const char* what;
+    SDL_Keycode key;
+    Uint16 modifiers;
+    bool down;
+    std::uint32_t vk;
+    std::int32_t message;
+    bool discarded;
+};
+
+// The desktop's keys as the filter sees them: Alt held marks every key, the Super keys and the
+// menu key become the Windows keys, and each side's Shift and Alt become the one code.
+TEST(SdlKeys, TranslateIntoTheRecordTheFilterJudges) {
+    const SdlKeyCase cases[] = {
+        {"Alt+Tab", SDLK_TAB, KMOD_LALT, true, kVkTab, kWmSysKeyDown, true},
+        {"Alt+F4", SDLK_F4, KMOD_LALT, true, kVkF4, kWmSysKeyDown, true},
+        {"AltGr+Escape", SDLK_ESCAPE, KMOD_RALT, true, kVkEscape, kWmSysKeyDown, true},
+        {"left Alt pressed", SDLK_LALT, KMOD_LALT, true, kVkMenu, kWmSysKeyDown, true},
+        {"left Alt released", SDLK_LALT, KMOD_NONE, false, kVkMenu, kWmKeyUp, true},
+        {"AltGr as mode switch", SDLK_MODE, KMOD_MODE, true, kVkMenu, kWmSysKeyDown, true},
+        {"left Super", SDLK_LGUI, KMOD_LGUI, true, kVkLWin, kWmKeyDown, true},
+        {"right Super released", SDLK_RGUI, KMOD_NONE, false, kVkRWin, kWmKeyUp, true},
+        {"Menu", SDLK_APPLICATION, KMOD_NONE, true, kVkApps, kWmKeyDown, true},
+        {"right Shift", SDLK_RSHIFT, KMOD_RSHIFT, true, kVkShift, kWmKeyDown, true},
+        {"Escape", SDLK_ESCAPE, KMOD_NONE, true, kVkEscape, kWmKeyDown, false},
+        {"F1", SDLK_F1, KMOD_NONE, true, kVkF1, kWmKeyDown, false},
+        {"Esc of Ctrl+Esc", SDLK_ESCAPE, KMOD_LCTRL, true, kVkEscape, kWmKeyDown, false},
+        {"X of Ctrl+X", SDLK_x, KMOD_RCTRL, true, kX, kWmKeyDown, false},
+        {"right Ctrl", SDLK_RCTRL, KMOD_RCTRL, true, kVkControl, kWmKeyDown, false},
+    };
+    for (const SdlKeyCase& c : cases) {
+        const KeyEvent event = TranslateKey(c.key, SDL_SCANCODE_UNKNOWN, c.modifiers, c.down, 0);
+        EXPECT_EQ(event.record.vkCode, c.vk) << c.what;
+        EXPECT_EQ(event.message, c.message) << c.what;
+        SystemModule sys;
+        EXPECT_EQ(sys.KeyboardFilterProc(0, event.message, &event.record), c.discarded ? -1 : 0) << c.what;
+    }
 }
 
 }  // namespace
