@@ -13,7 +13,7 @@ namespace {
 constexpr int kLandscape = 2;
 // How long the program may wait on the scheduler: the child is waiting too.
 constexpr int kConnectTimeoutMs = 3000;
-constexpr double kReplyTimeoutSeconds = 10.0;
+constexpr double kReplyTimeoutSeconds = 5.0;
 constexpr double kPointsPerHundredthMm = 72.0 / 2540.0;
 
 struct HttpClose {
