@@ -157,7 +157,8 @@ TEST_P(OverlayLinks, MinimiseAndOpenTheBundledPageLeavingThePanelOpen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, OverlayLinks,
-                         ::testing::Values(LinkCase{"visit_site", "index.html"}, LinkCase{"Firma", "maker.html"}));
+                         ::testing::Values(LinkCase{"visit_site", "index.html"}, LinkCase{"Firma", "maker.html"}),
+                         [](const auto& info) { return std::string(info.param.control); });
 
 TEST(FileUrl, EncodesEverythingButUnreservedCharactersAndSlashes) {
     const struct {
