@@ -63,9 +63,7 @@ TEST(Overlays, CtrlXOnTheMainScreenFreezesItAndNoRestoresIt) {
     EXPECT_EQ(f.sys.ActiveScreen, 0);
 }
 
-TEST(Overlays, OverTheGalleryOnlyTheThumbnailsFreezeAndTheCloseFollowsTheScreen) {
-    // Opened over the gallery, closed after Back has brought the main screen: the close unfreezes
-    // the main screen, and the thumbnails stay frozen until the next close over the gallery.
+TEST(Overlays, OverTheGalleryTheThumbnailsFreezeAndTheScreenIsReadAgainAtTheClose) {
     TestProgram program;
     program.Start();
     FormaMain& f = *program.form;
@@ -73,21 +71,21 @@ TEST(Overlays, OverTheGalleryOnlyTheThumbnailsFreezeAndTheCloseFollowsTheScreen)
     program.Key(kR, true);
     EXPECT_TRUE(AllVisible({&f.Registered, &f.visit_site, &f.Firma, &f.Zatvori}, true));
     for (PictureBox* g : f.Galerija) EXPECT_FALSE(g->Enabled());
-    EXPECT_TRUE(f.Back.Enabled());
     for (PictureBox* c : MainScreen(f)) EXPECT_TRUE(c->Enabled()) << c->Name();
-
-    f.sys.ActiveScreen = 0;  // what Back does
-    f.glavni_ekran_zamrznut();
     program.ClickOn(f.Zatvori);
     EXPECT_TRUE(AllVisible({&f.Registered, &f.visit_site, &f.Firma, &f.Zatvori}, false));
-    for (PictureBox* c : MainScreen(f)) EXPECT_TRUE(c->Enabled()) << c->Name();
-    for (PictureBox* g : f.Galerija) EXPECT_FALSE(g->Enabled());
+    for (PictureBox* g : f.Galerija) EXPECT_TRUE(g->Enabled());
 
-    f.sys.ActiveScreen = 1;
+    // Which screen to unfreeze is decided when the overlay closes, not remembered from its
+    // opening: with the main screen current by then, the main screen is the one unfrozen.
     f.window.SetFocus(nullptr);  // the focus went on to Back, which has no key handler
     program.Key(kX, true);
+    f.sys.ActiveScreen = 0;
+    f.glavni_ekran_zamrznut();
     program.ClickOn(f.Ne);
-    for (PictureBox* g : f.Galerija) EXPECT_TRUE(g->Enabled());
+    for (PictureBox* c : MainScreen(f)) EXPECT_TRUE(c->Enabled()) << c->Name();
+    EXPECT_TRUE(f.Papir.Visible());
+    for (PictureBox* g : f.Galerija) EXPECT_FALSE(g->Enabled());
 }
 
 TEST(Overlays, BothOpenThePromptLiesOnTopAndEachCloseUnfreezes) {
