@@ -6,7 +6,7 @@
 #include "audio/AudioDevice.h"
 #include "audio/FluidMusic.h"
 #include "audio/MixerSoundPlayer.h"
-#include "canvas/NoPrinter.h"
+#include "canvas/CupsPrinter.h"
 #include "main/AppDirectory.h"
 #include "main/FormaMain.h"
 #include "system/ProcessShell.h"
@@ -23,7 +23,7 @@ int main(int, char**) {
         cg::AudioDevice audio;
         cg::MixerSoundPlayer sound(audio);
         cg::FluidMusicSystem music(audio);
-        cg::NoPrinter printer;
+        cg::CupsPrinter printer;
         cg::ProcessShell shell;
         cg::FormaMain form(cg::Services{platform, sound, music, printer, shell, directory});
         form.Run();

@@ -14,7 +14,7 @@ constexpr KeyCode kKeyTable[] = {
     {SDLK_END, 35},        {SDLK_HOME, 36},       {SDLK_LEFT, 37},       {SDLK_UP, 38},        {SDLK_RIGHT, 39},
     {SDLK_DOWN, 40},       {SDLK_PRINTSCREEN, 44}, {SDLK_INSERT, 45},    {SDLK_DELETE, 46},    {SDLK_LSHIFT, kVkShift},
     {SDLK_RSHIFT, kVkShift}, {SDLK_LCTRL, kVkControl}, {SDLK_RCTRL, kVkControl}, {SDLK_LALT, kVkMenu},
-    {SDLK_RALT, kVkMenu},  {SDLK_LGUI, kVkLWin},  {SDLK_RGUI, kVkRWin},  {SDLK_APPLICATION, kVkApps}, {SDLK_MENU, kVkApps},
+    {SDLK_RALT, kVkMenu},  {SDLK_MODE, kVkMenu} /* AltGr on some layouts */,  {SDLK_LGUI, kVkLWin},  {SDLK_RGUI, kVkRWin},  {SDLK_APPLICATION, kVkApps}, {SDLK_MENU, kVkApps},
     {SDLK_NUMLOCKCLEAR, 144}, {SDLK_SCROLLLOCK, 145},
 };
 
@@ -37,7 +37,7 @@ KeyEvent TranslateKey(SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers, 
     event.record.scanCode = std::uint32_t(scancode);
     event.record.time = timestamp;
     // The Alt key's own press already counts as made with Alt held.
-    const bool altHeld = (modifiers & KMOD_ALT) != 0 || (down && event.record.vkCode == kVkMenu);
+    const bool altHeld = (modifiers & (KMOD_ALT | KMOD_MODE)) != 0 || (down && event.record.vkCode == kVkMenu);
     if (altHeld) event.record.flags |= kFlagAltDown;
     event.message = down ? (altHeld ? kWmSysKeyDown : kWmKeyDown) : (altHeld ? kWmSysKeyUp : kWmKeyUp);
     return event;

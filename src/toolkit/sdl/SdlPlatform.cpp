@@ -141,7 +141,9 @@ std::optional<InputEvent> SdlPlatform::Translate(const void* raw) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             out.type = InputEvent::Type::Key;
-            out.key = TranslateKey(e.key.keysym.sym, e.key.keysym.scancode, SDL_GetModState(), e.type == SDL_KEYDOWN, e.key.timestamp);
+            // The modifiers as they were when this key moved, not when the queue is read: a quick
+            // Alt+Tab must still carry the Alt flag if Alt was let go before it was handled.
+            out.key = TranslateKey(e.key.keysym.sym, e.key.keysym.scancode, e.key.keysym.mod, e.type == SDL_KEYDOWN, e.key.timestamp);
             return out;
         case SDL_QUIT:
             out.type = InputEvent::Type::Quit;

@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "support/TestProgram.h"
+
+namespace cg {
+namespace {
+
+using test::TestProgram;
+
+constexpr std::uint32_t kP = 80;
+constexpr Pixel kGreen = Rgb(0, 160, 0);
+constexpr Pixel kBlue = Rgb(0, 0, 200);
+
+// A key event for the platform's queue, so it arrives while the notice is showing.
+InputEvent KeyEventOf(std::uint32_t vk, bool down) {
+    InputEvent e{InputEvent::Type::Key};
+    e.key.message = down ? kWmKeyDown : kWmKeyUp;
+    e.key.record.vkCode = vk;
+    return e;
+}
+
+void QueueCtrlP(TestProgram& program) {
+    const std::pair<std::uint32_t, bool> keys[] = {{kVkControl, true}, {kP, true}, {kP, false}, {kVkControl, false}};
+    for (const auto& [vk, down] : keys) program.platform.Queue(KeyEventOf(vk, down));
+}
+
+// The child's colouring, made the way the bucket makes it, on a press at a canvas point: the
+// test wires it itself so it covers printing alone. Each press floods a white area with the
+// next colour of `colours`.
+struct Colouring {
+    explicit Colouring(TestProgram& program) : canvas(program.form->Slika) {
+        canvas.MouseDown = [this](int, int, float x, float y) {
+            canvas.SetFillColor(colours.at(next++));
+            canvas.FloodFill(int(x), int(y), Pixel(canvas.Point(int(x), int(y))));
+        };
+    }
+    // The first white pixel of the page, as a window point.
+    std::pair<float, float> WhiteSpot() const {
+        for (int y = 10; y < Canvas::kHeight; ++y)
+            for (int x = 10; x < Canvas::kWidth; ++x)
+                if (canvas.Point(x, y) == 0xFFFFFF) return {canvas.Left() + float(x), canvas.Top() + float(y)};
+        return {-1, -1};
+    }
+    InputEvent PressAt(std::pair<float, float> spot) const {
+        InputEvent e{InputEvent::Type::MouseDown, spot.first, spot.second};
+        e.button = kLeftButton;
+        return e;
+    }
+    InputEvent ReleaseAt(std::pair<float, float> spot) const {
+        InputEvent e{InputEvent::Type::MouseUp, spot.first, spot.second};
+        e.button = kLeftButton;
+        return e;
+    }
+    Canvas& canvas;
+    std::vector<Pixel> colours{kGreen, kBlue};
+    std::size_t next = 0;
+};
+
+std::vector<Pixel> Rgb24(const std::vector<Pixel>& pixels) {
+    std::vector<Pixel> out;
+    out.reserve(pixels.size());
+    for (Pixel p : pixels) out.push_back(p & kColourMask);
+    return out;
+}
+
+std::string SavedPage(TestProgram& program) { return program.directory.File("MY_PICTURE/01.GIF"); }
+
+// What 01.GIF holds, read around the picture cache.
+PictureRef ReadSavedPage(TestProgram& program) {
+    std::ifstream in(SavedPage(program), std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return nullptr;
+    return DecodePicture(bytes.data(), bytes.size(), "01.GIF");
+}
+
+TEST(Printing, RightAfterStartSavesAndPrintsTheCleanFirstPage) {
+    TestProgram program;
+    program.Start();
+    FormaMain& f = *program.form;
+    const std::vector<Pixel> page1 = f.Slika.ImagePixels();
+    // The notice is up while the pause runs.
+    bool noticeShown = false;
+    f.window.MouseMove = [&](int, int, float, float) { noticeShown = f.PrintPict.Visible(); };
+    program.platform.Queue(InputEvent{InputEvent::Type::MouseMove, 1000, 5});
+    const std::uint64_t began = program.platform.now;
+
+    program.Key(kP, true);
+
+    EXPECT_TRUE(noticeShown);
+    EXPECT_FALSE(f.PrintPict.Visible());
+    EXPECT_GE(program.platform.now - began, 3000u);
+    // The saved page: a 750 x 600 bitmap under the name 01.GIF, every colour as on the canvas.
+    const PictureRef saved = ReadSavedPage(program);
+    ASSERT_TRUE(saved) << "01.GIF is not a bitmap";
+    EXPECT_EQ(saved->width, 750);
+    EXPECT_EQ(saved->height, 600);
+    EXPECT_EQ(Rgb24(saved->pixels), page1);
+    // Loaded back into the canvas, which looks the same.
+    EXPECT_EQ(f.Slika.PicturePath(), f.AppDir + "\\MY_PICTURE\\01.GIF");
+    EXPECT_EQ(f.Slika.ImagePixels(), page1);
+    // One landscape page, the picture at the origin.
+    EXPECT_EQ(program.printer.calls, (std::vector<std::string>{"orientation 2", "paint at 0,0", "end"}));
+    ASSERT_EQ(program.printer.pages.size(), 1u);
+    EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), page1);
+    // No temporary file is left beside it.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(program.directory.File("MY_PICTURE")), {}), 1);
+}
+
+TEST(Printing, PrintingAgainOverwritesTheSavedPage) {
+    TestProgram program;
+    program.Start();
+    Colouring colouring(program);
+    program.Key(kP, true);
+    const auto spot = colouring.WhiteSpot();
+    program.Click(spot.first, spot.second);
+    const std::vector<Pixel> coloured = program.form->Slika.ImagePixels();
+    program.Key(kP, true);
+
+    const PictureRef saved = ReadSavedPage(program);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(Rgb24(saved->pixels), coloured);
+    EXPECT_EQ(program.form->Slika.ImagePixels(), coloured);
+    ASSERT_EQ(program.printer.pages.size(), 2u);
+    EXPECT_EQ(Rgb24(program.printer.pages[1].pixels), coloured);
+}
+
+TEST(Printing, AFillDuringTheNoticeStaysOnTheCanvasButNotOnThePage) {
+    TestProgram program;
+    program.Start();
+    Colouring colouring(program);
+    const std::vector<Pixel> before = program.form->Slika.ImagePixels();
+    const auto spot = colouring.WhiteSpot();
+    program.platform.Queue(colouring.PressAt(spot));
+    program.platform.Queue(colouring.ReleaseAt(spot));
+
+    program.Key(kP, true);
+
+    const Canvas& canvas = program.form->Slika;
+    EXPECT_EQ(Pixel(canvas.Point(int(spot.first - canvas.Left()), int(spot.second - canvas.Top()))), kGreen);
+    ASSERT_EQ(program.printer.pages.size(), 1u);
+    EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), before);
+    EXPECT_EQ(Rgb24(ReadSavedPage(program)->pixels), before);
+}
+
+TEST(Printing, ASecondCommandDuringTheNoticePrintsBothPagesEachAsItWasAsked) {
+    TestProgram program;
+    program.Start();
+    Colouring colouring(program);
+    const std::vector<Pixel> first = program.form->Slika.ImagePixels();
+    const auto spot = colouring.WhiteSpot();
+    program.platform.Queue(colouring.PressAt(spot));
+    program.platform.Queue(colouring.ReleaseAt(spot));
+    QueueCtrlP(program);
+
+    program.Key(kP, true);
+
+    const std::vector<Pixel> second = program.form->Slika.ImagePixels();
+    ASSERT_NE(second, first);
+    // The second command ran inside the first and printed first; the first page keeps its
+    // own snapshot.
+    ASSERT_EQ(program.printer.pages.size(), 2u);
+    EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), second);
+    EXPECT_EQ(Rgb24(program.printer.pages[1].pixels), first);
+    // The canvas keeps the colouring, and the file holds the last page saved.
+    EXPECT_EQ(Pixel(program.form->Slika.Point(int(spot.first - 30), int(spot.second - 29))), kGreen);
+    EXPECT_EQ(Rgb24(ReadSavedPage(program)->pixels), second);
+}
+
+TEST(Printing, WithoutMyPictureNothingIsShownOrPrinted) {
+    TestProgram program;
+    program.Start();
+    std::filesystem::remove_all(program.directory.File("MY_PICTURE"));
+    const std::vector<Pixel> before = program.form->Slika.ImagePixels();
+    const std::uint64_t began = program.platform.now;
+    program.Key(kP, true);
+    EXPECT_EQ(program.platform.now, began);
+    EXPECT_FALSE(program.form->PrintPict.Visible());
+    EXPECT_TRUE(program.printer.calls.empty());
+    EXPECT_EQ(program.form->Slika.ImagePixels(), before);
+}
+
+TEST(Printing, ARefusingPrinterStillShowsTheNoticeForThreeSeconds) {
+    TestProgram program;
+    program.Start();
+    program.printer.refuse = true;
+    const std::uint64_t began = program.platform.now;
+    program.Key(kP, true);
+    EXPECT_GE(program.platform.now - began, 3000u);
+    EXPECT_FALSE(program.form->PrintPict.Visible());
+    EXPECT_TRUE(program.printer.pages.empty());
+    EXPECT_TRUE(ReadSavedPage(program));
+}
+
+}  // namespace
+}  // namespace cg

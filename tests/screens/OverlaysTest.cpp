@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestProgram.h"
+#include "system/FileUrl.h"
+
+namespace cg {
+namespace {
+
+using test::TestProgram;
+
+constexpr std::uint32_t kX = 88, kR = 82;
+
+std::vector<PictureBox*> MainScreen(FormaMain& f) {
+    std::vector<PictureBox*> set{&f.Slika, &f.MoreImages, &f.MuteWave, &f.MusicOn, &f.Rubber, &f.Papir, &f.kapljica, &f.olovka};
+    for (PictureBox* swatch : f.Paleta) set.push_back(swatch);
+    return set;
+}
+
+void ExpectMainScreenFrozen(FormaMain& f, bool frozen) {
+    for (PictureBox* c : MainScreen(f)) {
+        if (c == &f.Papir) {
+            EXPECT_EQ(c->Visible(), !frozen) << "Papir is hidden, not disabled, while frozen";
+            EXPECT_TRUE(c->Enabled());
+        } else {
+            EXPECT_TRUE(c->Visible()) << c->Name();
+            EXPECT_EQ(c->Enabled(), !frozen) << c->Name();
+        }
+    }
+}
+
+bool AllVisible(std::initializer_list<const PictureBox*> controls, bool visible) {
+    for (const PictureBox* c : controls)
+        if (c->Visible() != visible) return false;
+    return true;
+}
+
+// The gallery as the child sees it: Back and the 25 thumbnails, the main screen hidden.
+void ShowGallery(FormaMain& f) {
+    for (PictureBox* c : MainScreen(f)) c->SetVisible(false);
+    f.Back.SetVisible(true);
+    for (PictureBox* g : f.Galerija) g->SetVisible(true);
+    f.sys.ActiveScreen = 1;
+}
+
+TEST(Overlays, CtrlXOnTheMainScreenFreezesItAndNoRestoresIt) {
+    TestProgram program;
+    program.Start();
+    FormaMain& f = *program.form;
+    program.Key(kX, true);
+    EXPECT_TRUE(AllVisible({&f.Izlaz, &f.Da, &f.Ne}, true));
+    ExpectMainScreenFrozen(f, true);
+    // A frozen swatch ignores the mouse.
+    const std::int32_t colour = f.sys.CurrentColor;
+    program.ClickOn(*f.Paleta[3]);
+    EXPECT_EQ(f.sys.CurrentColor, colour);
+
+    program.ClickOn(f.Ne);
+    EXPECT_TRUE(AllVisible({&f.Izlaz, &f.Da, &f.Ne}, false));
+    ExpectMainScreenFrozen(f, false);
+    EXPECT_EQ(f.sys.ActiveScreen, 0);
+}
+
+TEST(Overlays, OverTheGalleryTheThumbnailsFreezeAndTheScreenIsReadAgainAtTheClose) {
+    TestProgram program;
+    program.Start();
+    FormaMain& f = *program.form;
+    ShowGallery(f);
+    program.Key(kR, true);
+    EXPECT_TRUE(AllVisible({&f.Registered, &f.visit_site, &f.Firma, &f.Zatvori}, true));
+    for (PictureBox* g : f.Galerija) EXPECT_FALSE(g->Enabled());
+    for (PictureBox* c : MainScreen(f)) EXPECT_TRUE(c->Enabled()) << c->Name();
+    program.ClickOn(f.Zatvori);
+    EXPECT_TRUE(AllVisible({&f.Registered, &f.visit_site, &f.Firma, &f.Zatvori}, false));
+    for (PictureBox* g : f.Galerija) EXPECT_TRUE(g->Enabled());
+
+    // Which screen to unfreeze is decided when the overlay closes, not remembered from its
+    // opening: with the main screen current by then, the main screen is the one unfrozen.
+    f.window.SetFocus(nullptr);  // the focus went on to Back, which has no key handler
+    program.Key(kX, true);
+    f.sys.ActiveScreen = 0;
+    f.glavni_ekran_zamrznut();
+    program.ClickOn(f.Ne);
+    for (PictureBox* c : MainScreen(f)) EXPECT_TRUE(c->Enabled()) << c->Name();
+    EXPECT_TRUE(f.Papir.Visible());
+    for (PictureBox* g : f.Galerija) EXPECT_FALSE(g->Enabled());
+}
+
+TEST(Overlays, BothOpenThePromptLiesOnTopAndEachCloseUnfreezes) {
+    TestProgram program;
+    program.Start();
+    FormaMain& f = *program.form;
+    program.Key(kX, true);
+    program.Key(kR, true);
+    EXPECT_TRUE(AllVisible({&f.Izlaz, &f.Da, &f.Ne, &f.Registered, &f.visit_site, &f.Firma, &f.Zatvori}, true));
+    // The prompt covers the panel: its links cannot be reached.
+    program.ClickOn(f.visit_site);
+    EXPECT_TRUE(program.shell.opened.empty());
+    EXPECT_FALSE(program.platform.minimized);
+
+    program.ClickOn(f.Ne);
+    EXPECT_TRUE(AllVisible({&f.Izlaz, &f.Da, &f.Ne}, false));
+    EXPECT_TRUE(AllVisible({&f.Registered, &f.visit_site, &f.Firma, &f.Zatvori}, true));
+    ExpectMainScreenFrozen(f, false);
+
+    program.ClickOn(f.Zatvori);
+    EXPECT_TRUE(AllVisible({&f.Registered, &f.visit_site, &f.Firma, &f.Zatvori}, false));
+    ExpectMainScreenFrozen(f, false);
+}
+
+TEST(Overlays, YesEndsTheProgramWithTheDesktopBack) {
+    TestProgram program;
+    program.Start();
+    program.Key(kX, true);
+    FormaMain& f = *program.form;
+    ASSERT_EQ(f.window.HitTest(f.Da.Left() + 5, f.Da.Top() + 5), &f.Da);
+    ASSERT_TRUE(f.Da.Click);
+    EXPECT_THROW(f.Da.Click(), ProcessEnded);
+    EXPECT_FALSE(program.platform.fullscreen);
+    EXPECT_FALSE(program.platform.keyboardLocked);
+}
+
+struct LinkCase {
+    const char* control;
+    const char* page;
+};
+
+class OverlayLinks : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(OverlayLinks, MinimiseAndOpenTheBundledPageLeavingThePanelOpen) {
+    TestProgram program;
+    program.Start();
+    FormaMain& f = *program.form;
+    program.Key(kR, true);
+    program.ClickOn(*f.window.Find(GetParam().control));
+
+    EXPECT_TRUE(program.platform.minimized);
+    EXPECT_EQ(program.platform.calls.back(), "minimize");
+    ASSERT_EQ(program.shell.opened.size(), 1u);
+    const std::string& url = program.shell.opened[0];
+    // An absolute file address to the page beside the program; the space in the program's
+    // folder name is encoded.
+    EXPECT_EQ(url.rfind("file:///", 0), 0u) << url;
+    EXPECT_EQ(url.find(' '), std::string::npos) << url;
+    const std::string tail = std::string("/Colouring%20Book/WEB/") + GetParam().page;
+    ASSERT_GE(url.size(), tail.size());
+    EXPECT_EQ(url.substr(url.size() - tail.size()), tail) << url;
+
+    // Back from the browser: the panel is still there, the screen still frozen, the lock held.
+    EXPECT_TRUE(AllVisible({&f.Registered, &f.visit_site, &f.Firma, &f.Zatvori}, true));
+    ExpectMainScreenFrozen(f, true);
+    EXPECT_TRUE(program.platform.keyboardLocked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, OverlayLinks,
+                         ::testing::Values(LinkCase{"visit_site", "index.html"}, LinkCase{"Firma", "maker.html"}),
+                         [](const auto& info) { return std::string(info.param.control); });
+
+TEST(FileUrl, EncodesEverythingButUnreservedCharactersAndSlashes) {
+    const struct {
+        const char* path;
+        const char* url;
+    } cases[] = {
+        {"/opt/crayon/WEB/index.html", "file:///opt/crayon/WEB/index.html"},
+        {"/home/ana/Colouring Book/WEB/maker.html", "file:///home/ana/Colouring%20Book/WEB/maker.html"},
+        {"/tmp/a#b%c?d/x", "file:///tmp/a%23b%25c%3Fd/x"},
+        {"/home/ana/Bojanka \xC4\x8C/x", "file:///home/ana/Bojanka%20%C4%8C/x"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FileUrl(c.path), c.url);
+}
+
+}  // namespace
+}  // namespace cg

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "support/TestProgram.h"
+#include "toolkit/sdl/SdlKeys.h"
+
+namespace cg {
+namespace {
+
+using test::TestProgram;
+
+constexpr std::uint32_t kP = 80, kX = 88, kR = 82;
+
+struct FilterCase {
+    const char* what;
+    std::int32_t message;
+    std::uint32_t vk;
+    std::uint32_t flags;
+    bool discarded;
+};
+
+// Alt combinations carry the Alt flag on their events; the Windows keys, the menu key, Alt and
+// Shift are withheld on press and release.
+const FilterCase kFilterCases[] = {
+    {"Alt+Tab", kWmSysKeyDown, kVkTab, kFlagAltDown, true},
+    {"Alt+F4", kWmSysKeyDown, kVkF4, kFlagAltDown, true},
+    {"Alt+Esc", kWmSysKeyDown, kVkEscape, kFlagAltDown, true},
+    {"Alt+Tab released", kWmSysKeyUp, kVkTab, kFlagAltDown, true},
+    {"Alt pressed", kWmSysKeyDown, kVkMenu, kFlagAltDown, true},
+    {"Alt released", kWmKeyUp, kVkMenu, 0, true},
+    {"left Windows key pressed", kWmKeyDown, kVkLWin, 0, true},
+    {"left Windows key released", kWmKeyUp, kVkLWin, 0, true},
+    {"right Windows key pressed", kWmKeyDown, kVkRWin, 0, true},
+    {"right Windows key released", kWmKeyUp, kVkRWin, 0, true},
+    {"menu key pressed", kWmKeyDown, kVkApps, 0, true},
+    {"menu key released", kWmKeyUp, kVkApps, 0, true},
+    {"Shift pressed", kWmKeyDown, kVkShift, 0, true},
+    {"Shift released", kWmKeyUp, kVkShift, 0, true},
+    {"Escape", kWmKeyDown, kVkEscape, 0, false},
+    {"F1", kWmKeyDown, kVkF1, 0, false},
+    {"Ctrl of Ctrl+Esc", kWmKeyDown, kVkControl, 0, false},
+    {"Esc of Ctrl+Esc", kWmKeyDown, kVkEscape, 0, false},
+    {"P", kWmKeyDown, kP, 0, false},
+    {"P released", kWmKeyUp, kP, 0, false},
+};
+
+TEST(KeyboardFilter, DiscardsAltCombinationsAndTheSystemKeysAndPassesTheRest) {
+    for (const FilterCase& c : kFilterCases) {
+        SystemModule sys;
+        KeyRecord record{c.vk, 42, c.flags, 1234, 7};
+        EXPECT_EQ(sys.KeyboardFilterProc(0, c.message, &record), c.discarded ? -1 : 0) << c.what;
+        // The filter examined a copy of the whole record.
+        EXPECT_EQ(sys.HookKeyData.vkCode, c.vk) << c.what;
+        EXPECT_EQ(sys.HookKeyData.scanCode, 42u) << c.what;
+        EXPECT_EQ(sys.HookKeyData.time, 1234u) << c.what;
+        EXPECT_EQ(sys.HookKeyData.extraInfo, 7u) << c.what;
+    }
+}
+
+TEST(KeyboardFilter, PassesOtherCallsOnUnexamined) {
+    const KeyRecord altTab{kVkTab, 0, kFlagAltDown, 0, 0};
+    const struct {
+        std::int32_t nCode, wParam;
+    } cases[] = {{1, kWmSysKeyDown}, {-1, kWmKeyDown}, {0, 258 /* a character message */}, {0, 0}};
+    for (const auto& c : cases) {
+        SystemModule sys;
+        EXPECT_EQ(sys.KeyboardFilterProc(c.nCode, c.wParam, &altTab), 0);
+        EXPECT_EQ(sys.HookKeyData.vkCode, 0u) << "the record is copied only when examined";
+    }
+    SystemModule sys;
+    EXPECT_EQ(sys.KeyboardFilterProc(0, kWmKeyDown, nullptr), 0) << "a failure lets the event through";
+}
+
+TEST(KeyboardFilter, WithheldKeysNeverReachAHandlerNorTheModifierMask) {
+    TestProgram program;
+    program.Start();
+    FormaMain& f = *program.form;
+    // Alt held: Ctrl+X arrives with the Alt flag and is dropped.
+    program.SendKey(kVkMenu, true, kFlagAltDown);
+    program.SendKey(kVkControl, true, kFlagAltDown);
+    program.SendKey(kX, true, kFlagAltDown);
+    EXPECT_FALSE(f.Izlaz.Visible());
+    program.SendKey(kX, false, kFlagAltDown);
+    program.SendKey(kVkControl, false, kFlagAltDown);
+    program.SendKey(kVkMenu, false);
+    // Shift is withheld, so it never shows in the mask: Ctrl+Shift+R is Ctrl+R to the program.
+    program.SendKey(kVkShift, true);
+    program.Key(kR, true);
+    program.SendKey(kVkShift, false);
+    EXPECT_TRUE(f.Registered.Visible());
+}
+
+TEST(KeyboardFilter, InstalledFirstAndRemovedOnEveryExit) {
+    {
+        TestProgram program;
+        program.Start();
+        EXPECT_EQ(program.platform.calls.front(), "lock keyboard");
+        EXPECT_THROW(program.form->Da_Click(), ProcessEnded);
+        EXPECT_FALSE(program.platform.keyboardLocked);
+        EXPECT_FALSE(program.form->window.KeyboardFilter);
+    }
+    {
+        // The desktop closes the window (log-off): the unload handler alone removes it.
+        TestProgram program;
+        program.Start();
+        program.form->window.Dispatch(InputEvent{InputEvent::Type::Quit});
+        EXPECT_FALSE(program.platform.keyboardLocked);
+        EXPECT_FALSE(program.form->window.KeyboardFilter);
+    }
+}
+
+struct ShortcutCase {
+    std::uint32_t key;
+    int mask;
+    const char* expected;  // "print", "prompt", "panel" or "" for nothing
+};
+
+TEST(Shortcuts, CtrlAloneWithPXOrRAndNothingElse) {
+    const ShortcutCase cases[] = {
+        {kP, kCtrlMask, "print"}, {kX, kCtrlMask, "prompt"}, {kR, kCtrlMask, "panel"},
+        {kX, kCtrlMask | kShiftMask, ""}, {kX, kCtrlMask | kAltMask, ""}, {kX, 0, ""},
+        {kP, kShiftMask, ""}, {83 /* S */, kCtrlMask, ""},
+    };
+    for (const ShortcutCase& c : cases) {
+        TestProgram program;
+        program.Start();
+        FormaMain& f = *program.form;
+        ASSERT_EQ(f.window.Focus(), &f.Slika);
+        f.Slika.KeyDown(int(c.key), c.mask);
+        const std::string what = std::to_string(c.key) + " mask " + std::to_string(c.mask);
+        EXPECT_EQ(program.printer.pages.size(), std::string(c.expected) == "print" ? 1u : 0u) << what;
+        EXPECT_EQ(f.Izlaz.Visible(), std::string(c.expected) == "prompt") << what;
+        EXPECT_EQ(f.Registered.Visible(), std::string(c.expected) == "panel") << what;
+    }
+}
+
+TEST(Shortcuts, CtrlPWithTheFocusOnTheCanvasPrintsOnce) {
+    TestProgram program;
+    program.Start();
+    program.Key(kP, true);
+    EXPECT_EQ(program.printer.pages.size(), 1u);
+    EXPECT_EQ(std::count(program.printer.calls.begin(), program.printer.calls.end(), "end"), 1);
+}
+
+TEST(Shortcuts, KeysReachOnlyTheFocusedControlAndTheGalleryHasNone) {
+    for (const char* name : {"Galerija7", "Back"}) {
+        TestProgram program;
+        program.Start();
+        FormaMain& f = *program.form;
+        Control& focused = *f.window.Find(name);
+        focused.SetVisible(true);
+        f.window.SetFocus(&focused);
+        ASSERT_EQ(f.window.Focus(), &focused);
+        program.Key(kX, true);
+        EXPECT_FALSE(f.Izlaz.Visible()) << name;
+    }
+}
+
+TEST(Shortcuts, TheWindowAndExactlyTheTwentyMainScreenControlsHaveTheHandler) {
+    TestProgram program;
+    FormaMain& f = *program.form;
+    std::set<std::string> withHandler{"Slika", "MoreImages", "MuteWave", "MusicOn", "Rubber", "Papir", "kapljica", "olovka"};
+    for (PictureBox* swatch : f.Paleta) withHandler.insert(swatch->Name());
+    ASSERT_EQ(withHandler.size(), 20u);
+    for (const auto& control : f.window.Controls())
+        EXPECT_EQ(bool(control->KeyDown), withHandler.count(control->Name()) == 1) << control->Name();
+    EXPECT_TRUE(f.window.KeyDown);
+    // The window's handler is the same routine: with the focus nowhere, Ctrl+R opens the panel.
+    program.Start();
+    f.window.SetFocus(nullptr);
+    program.Key(kR, true);
+    EXPECT_TRUE(f.Registered.Visible());
+}
+
+struct SdlKeyCase {
+    const char* what;
+    SDL_Keycode key;
+    Uint16 modifiers;
+    bool down;
+    std::uint32_t vk;
+    std::int32_t message;
+    bool discarded;
+};
+
+// The desktop's keys as the filter sees them: Alt held marks every key, the Super keys and the
+// menu key become the Windows keys, and each side's Shift and Alt become the one code.
+TEST(SdlKeys, TranslateIntoTheRecordTheFilterJudges) {
+    const SdlKeyCase cases[] = {
+        {"Alt+Tab", SDLK_TAB, KMOD_LALT, true, kVkTab, kWmSysKeyDown, true},
+        {"Alt+F4", SDLK_F4, KMOD_LALT, true, kVkF4, kWmSysKeyDown, true},
+        {"AltGr+Escape", SDLK_ESCAPE, KMOD_RALT, true, kVkEscape, kWmSysKeyDown, true},
+        {"left Alt pressed", SDLK_LALT, KMOD_LALT, true, kVkMenu, kWmSysKeyDown, true},
+        {"left Alt released", SDLK_LALT, KMOD_NONE, false, kVkMenu, kWmKeyUp, true},
+        {"AltGr as mode switch", SDLK_MODE, KMOD_MODE, true, kVkMenu, kWmSysKeyDown, true},
+        {"left Super", SDLK_LGUI, KMOD_LGUI, true, kVkLWin, kWmKeyDown, true},
+        {"right Super released", SDLK_RGUI, KMOD_NONE, false, kVkRWin, kWmKeyUp, true},
+        {"Menu", SDLK_APPLICATION, KMOD_NONE, true, kVkApps, kWmKeyDown, true},
+        {"right Shift", SDLK_RSHIFT, KMOD_RSHIFT, true, kVkShift, kWmKeyDown, true},
+        {"Escape", SDLK_ESCAPE, KMOD_NONE, true, kVkEscape, kWmKeyDown, false},
+        {"F1", SDLK_F1, KMOD_NONE, true, kVkF1, kWmKeyDown, false},
+        {"Esc of Ctrl+Esc", SDLK_ESCAPE, KMOD_LCTRL, true, kVkEscape, kWmKeyDown, false},
+        {"X of Ctrl+X", SDLK_x, KMOD_RCTRL, true, kX, kWmKeyDown, false},
+        {"right Ctrl", SDLK_RCTRL, KMOD_RCTRL, true, kVkControl, kWmKeyDown, false},
+    };
+    for (const SdlKeyCase& c : cases) {
+        const KeyEvent event = TranslateKey(c.key, SDL_SCANCODE_UNKNOWN, c.modifiers, c.down, 0);
+        EXPECT_EQ(event.record.vkCode, c.vk) << c.what;
+        EXPECT_EQ(event.message, c.message) << c.what;
+        SystemModule sys;
+        EXPECT_EQ(sys.KeyboardFilterProc(0, event.message, &event.record), c.discarded ? -1 : 0) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace cg
