@@ -1,7 +1,9 @@
 #include "support/FakeMusic.h"
 
 #include <algorithm>
+#include <filesystem>
 
+#include "toolkit/PathResolver.h"
 #include "toolkit/ToolkitError.h"
 
 namespace cg::test {
@@ -71,7 +73,8 @@ public:
     std::shared_ptr<MusicSegment> LoadSegment(const std::string& path) override {
         log_.calls.push_back("load");
         log_.loadedPaths.push_back(path);
-        if (log_.failLoad) throw ToolkitError("cannot load " + path);
+        // Like the real loader, a file that is not there cannot be loaded.
+        if (log_.failLoad || !std::filesystem::is_regular_file(ResolvePath(path))) throw ToolkitError("cannot load " + path);
         return std::make_shared<FakeSegment>(log_);
     }
 
