@@ -120,6 +120,8 @@ void SavePicture(const Picture& picture, const std::string& path) {
         std::remove(temporary.c_str());
         throw ToolkitError("cannot save " + path);
     }
+    // The next load must read what was just written, even within one tick of the file clock.
+    Cache().erase(file);
 }
 
 void ClearPictureCache() { Cache().clear(); }
