@@ -10,7 +10,7 @@ namespace {
 
 // Pictures of the program are at most the screen's size; this bound keeps a damaged header from
 // asking for gigabytes.
-constexpr std::size_t kMaxPixels = std::size_t(8192) * 8192;
+constexpr std::size_t kMaxPixels = std::size_t(4096) * 4096;
 
 class Reader {
 public:
@@ -149,7 +149,7 @@ std::optional<Picture> DecodeGif(const unsigned char* data, std::size_t size) {
         }
         if (block != 0x2C) return std::nullopt;  // the trailer or damage before any image
         const int left = in.Word(), top = in.Word(), w = in.Word(), h = in.Word(), imagePacked = in.Byte();
-        if (imagePacked < 0 || w <= 0 || h <= 0) return std::nullopt;
+        if (imagePacked < 0 || w <= 0 || h <= 0 || std::size_t(w) * std::size_t(h) > kMaxPixels) return std::nullopt;
         ColourTable local;
         if ((imagePacked & 0x80) && !ReadColourTable(in, imagePacked, local)) return std::nullopt;
         const ColourTable& colours = local.empty() ? global : local;

@@ -4,7 +4,9 @@
 #include <SDL_image.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <unordered_map>
@@ -47,6 +49,47 @@ PictureRef FromSurface(SDL_Surface* decoded, const std::string& source) {
     return picture;
 }
 
+// Pictures of the program are at most the screen's size. A damaged header that claims a huge
+// picture would make the decoder allocate (and then fill) gigabytes, so the declared size is read
+// first and anything beyond this bound is refused.
+constexpr long long kMaxPixels = 4096LL * 4096;
+
+// The size a JPEG declares in its start-of-frame segment, or 0 x 0 when none is found.
+std::pair<long long, long long> JpegSize(const unsigned char* p, std::size_t size) {
+    std::size_t i = 2;
+    while (i + 9 < size) {
+        if (p[i] != 0xFF) return {0, 0};
+        const unsigned marker = p[i + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++i;
+            continue;
+        }
+        const std::size_t length = std::size_t(p[i + 2]) << 8 | p[i + 3];
+        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (startOfFrame) return {p[i + 7] << 8 | p[i + 8], p[i + 5] << 8 | p[i + 6]};
+        if (length < 2) return {0, 0};
+        i += 2 + length;
+    }
+    return {0, 0};
+}
+
+// The size a Windows bitmap declares in its header, or 0 x 0 when it is too short to say.
+std::pair<long long, long long> BitmapSize(const unsigned char* p, std::size_t size) {
+    if (size < 26) return {0, 0};
+    const std::uint32_t headerSize = p[14] | p[15] << 8 | p[16] << 16 | std::uint32_t(p[17]) << 24;
+    if (headerSize == 12) return {p[18] | p[19] << 8, p[20] | p[21] << 8};
+    const std::int32_t width = std::int32_t(p[18] | p[19] << 8 | p[20] << 16 | std::uint32_t(p[21]) << 24);
+    const std::int32_t height = std::int32_t(p[22] | p[23] << 8 | p[24] << 16 | std::uint32_t(p[25]) << 24);
+    return {std::llabs(width), std::llabs((long long)height)};
+}
+
+bool DeclaredSizeIsSane(SDL_RWops* rw, const unsigned char* data, std::size_t size) {
+    std::pair<long long, long long> declared{1, 1};  // icons are at most 256 x 256 by their format
+    if (IMG_isJPG(rw)) declared = JpegSize(data, size);
+    else if (IMG_isBMP(rw)) declared = BitmapSize(data, size);
+    return declared.first > 0 && declared.second > 0 && declared.first * declared.second <= kMaxPixels;
+}
+
 }  // namespace
 
 PictureRef DecodePicture(const void* data, std::size_t size, const std::string& source) {
@@ -63,6 +106,10 @@ PictureRef DecodePicture(const void* data, std::size_t size, const std::string& 
         if (!gif) throw ToolkitError("cannot decode " + source);
         gif->source = source;
         return std::make_shared<Picture>(std::move(*gif));
+    }
+    if (!DeclaredSizeIsSane(rw, static_cast<const unsigned char*>(data), size)) {
+        SDL_RWclose(rw);
+        throw ToolkitError("implausible picture size: " + source);
     }
     return FromSurface(IMG_Load_RW(rw, 1), source);
 }

@@ -74,7 +74,17 @@ TEST(Picture, BadFilesFailQuietlyWithTheToolkitError) {
     WriteAll(folder.Path() + "/EMPTY.JPG", "", 0);
     MakeFile(folder, "OTHER.JPG", false);  // a PNG: not one of the picture formats
     WriteAll(folder.Path() + "/TEXT.JPG", "hello, world", 12);
-    for (const char* name : {"MISSING.JPG", "HALF.JPG", "HALF.GIF", "EMPTY.JPG", "OTHER.JPG", "TEXT.JPG"}) {
+    // A header that claims 60 000 x 60 000 pixels: refused before anything is allocated.
+    std::vector<char> huge = bytes;
+    for (std::size_t i = 0; i + 8 < huge.size(); ++i) {
+        if (huge[i] == char(0xFF) && huge[i + 1] == char(0xC0)) {
+            huge[i + 5] = huge[i + 7] = char(0xEA);
+            huge[i + 6] = huge[i + 8] = char(0x60);
+            break;
+        }
+    }
+    WriteAll(folder.Path() + "/HUGE.JPG", huge.data(), huge.size());
+    for (const char* name : {"MISSING.JPG", "HALF.JPG", "HALF.GIF", "EMPTY.JPG", "OTHER.JPG", "TEXT.JPG", "HUGE.JPG"}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(LoadPicture(folder.Path() + "/" + name), ToolkitError);
     }
