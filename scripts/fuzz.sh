@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang, ASan and UBSan, replays the kept crash inputs, then
 # fuzzes each target for a while, seeded from the real assets.
-#   scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 60)
+#   scripts/fuzz.sh [SECONDS_PER_TARGET]   (default 60; CG_FUZZ_SEED fixes the fuzzer's seed)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -20,7 +20,7 @@ for target in picture canvas path; do
     regressions=(fuzz/regressions/$target/*)
     [ -e "${regressions[0]}" ] && build-fuzz/bin/fuzz_$target "${regressions[@]}" >/dev/null 2>&1
     status=0
-    build-fuzz/bin/fuzz_$target -max_total_time="$seconds" -max_len=262144 -timeout=10 -rss_limit_mb=2048 \
+    build-fuzz/bin/fuzz_$target -max_total_time="$seconds" -max_len=262144 -timeout=10 -rss_limit_mb=2048 ${CG_FUZZ_SEED:+-seed=$CG_FUZZ_SEED} \
         -artifact_prefix="fuzz/regressions/$target/" "$corpus/$target" >"build-fuzz/$target.log" 2>&1 || status=$?
     grep -E '^(#[0-9]+ +DONE|Done)|ERROR|SUMMARY|deadly signal' "build-fuzz/$target.log" || true
     [ $status = 0 ] || { echo "fuzz: $target found a crash; the input is kept in fuzz/regressions/$target/" >&2; exit 1; }
