@@ -62,7 +62,10 @@ e2e_wait_started() {
         [ -n "$(e2e_window)" ] && break
         sleep 0.1
     done
-    [ -n "$(e2e_window)" ] || e2e_fail "the window never showed"
+    if [ -z "$(e2e_window)" ]; then
+        e2e_running && state="still running" || state="ended"
+        e2e_fail "the window never showed (the program has $state; its output: $(cat "$E2E_TMP/program.log"))"
+    fi
     sleep 4  # the second pause of start-up
 }
 
