@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 #include "toolkit/Picture.h"
 #include "toolkit/ToolkitError.h"
@@ -21,6 +22,11 @@ std::vector<unsigned char> ReadAll(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
 TEST(GifDecoder, AgreesWithTheImageLibraryOnEveryDeliveredPage) {
     const fs::path pictures = fs::path(CG_DATA_DIR) / "PICTURE";
     int pages = 0;
@@ -30,14 +36,16 @@ TEST(GifDecoder, AgreesWithTheImageLibraryOnEveryDeliveredPage) {
         const auto bytes = ReadAll(entry.path());
         std::optional<Picture> ours = DecodeGif(bytes.data(), bytes.size());
         ASSERT_TRUE(ours.has_value());
-        SDL_Surface* theirs = SDL_ConvertSurfaceFormat(IMG_Load(entry.path().c_str()), SDL_PIXELFORMAT_ABGR8888, 0);
-        ASSERT_NE(theirs, nullptr);
+        const SurfacePtr loaded(IMG_Load(entry.path().c_str()));
+        ASSERT_NE(loaded, nullptr);
+        const SurfacePtr converted(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ABGR8888, 0));
+        ASSERT_NE(converted, nullptr);
+        const SDL_Surface* theirs = converted.get();
         ASSERT_EQ(ours->width, theirs->w);
         ASSERT_EQ(ours->height, theirs->h);
         for (int y = 0; y < theirs->h; ++y)
             for (int x = 0; x < theirs->w; ++x)
-                ASSERT_EQ(ours->at(x, y) & kColourMask, static_cast<Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x] & kColourMask);
-        SDL_FreeSurface(theirs);
+                ASSERT_EQ(ours->at(x, y) & kColourMask, static_cast<const Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x] & kColourMask);
         ++pages;
     }
     EXPECT_EQ(pages, 26);
