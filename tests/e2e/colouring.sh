@@ -35,3 +35,16 @@ done
 seen=$(e2e_pixel "$E2E_TMP/shot.png" $((CANVAS_X + SKY_X)) $((CANVAS_Y + SKY_Y)))
 [ "$seen" = "255,255,255" ] || e2e_fail "the sky shows $seen: the fill ran out of the sun"
 echo "colouring: the sun is green on screen"
+
+# With CG_SCREENSHOT=FILE, colour a little more of the page and keep the screen as the README's
+# picture.
+if [ -n "${CG_SCREENSHOT:-}" ]; then
+    click_at 218 717; click_at 135 126   # yellow: the sun
+    click_at 303 717; click_at 35 34     # light blue: the sky
+    click_at 50 717;  click_at 290 289   # red: the roof
+    click_at 680 717; click_at 400 459   # brown: the door
+    click_at 135 717; click_at 130 569   # green: the grass
+    xdotool mousemove 600 400
+    sleep 0.5
+    e2e_shot "$CG_SCREENSHOT"
+fi
