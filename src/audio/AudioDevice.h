@@ -1,25 +1,69 @@
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <mutex>
 
 namespace cg {
 
 // The one audio output the program shares between sound effects and music (SDL_mixer). Opened
-// once at start; a machine without a sound device simply stays silent — never a reason not to
-// start.
+// at start to learn whether the machine has a sound device at all: one without simply stays
+// silent, never a reason not to start.
+//
+// An open device keeps an audio thread mixing silence dozens of times a second, so an idle
+// program would never sleep. After a quiet spell with no effect playing and no music sounding
+// the device is closed, and the next sound opens it again in exactly the same format (decoded
+// sounds stay valid). The quiet check runs on SDL's timer thread, and SDL_mixer is one global
+// object, so every call into it is made holding the mixer lock.
 class AudioDevice {
 public:
-    AudioDevice();
+    using MixerLock = std::unique_lock<std::recursive_mutex>;
+    // SDL_mixer's music hook: fills `bytes` bytes of the device's format.
+    using MusicHook = void (*)(void* target, std::uint8_t* stream, int bytes);
+
+    static constexpr std::uint32_t kQuietMs = 5000;
+
+    explicit AudioDevice(std::uint32_t quietMs = kQuietMs);
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    bool IsOpen() const { return open_; }
+    // Open right now (false both without a device and while closed for quiet).
+    bool IsOpen() const;
     int Frequency() const { return frequency_; }
     int Channels() const { return channels_; }
 
+    static MixerLock Lock();
+    // Opens the device again if quiet closed it, and starts the quiet spell afresh. False when
+    // there is no device to play on.
+    bool Wake(const MixerLock& held);
+
+    // The music mixed in beside the effects, kept across closing and opening again; `sounding`
+    // tells the quiet check (on the timer thread) whether it is audible now.
+    void SetMusic(MusicHook hook, void* target, std::function<bool()> sounding);
+    void ClearMusic();
+
+    // Closes the device at once if no effect plays and no music sounds; true when it closed.
+    bool CloseIfQuiet();
+
 private:
+    static std::uint32_t OnQuietTimer(std::uint32_t interval, void* generation);
+    std::uint32_t QuietTimer(std::uint64_t now);  // lock held
+    bool Open();                                   // lock held
+    void Close();                                  // lock held
+    bool Busy();                                   // lock held
+
+    const std::uint32_t quietMs_;
+    const std::uintptr_t generation_;
+    bool available_ = false;
     bool open_ = false;
     int frequency_ = 44100;
     int channels_ = 2;
+    std::uint16_t format_ = 0;
+    int timer_ = 0;
+    std::uint64_t lastActiveMs_ = 0;
+    MusicHook musicHook_ = nullptr;
+    void* musicTarget_ = nullptr;
+    std::function<bool()> musicSounding_;
 };
 
 }  // namespace cg

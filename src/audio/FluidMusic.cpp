@@ -1,8 +1,5 @@
 #include "audio/FluidMusic.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -46,7 +43,8 @@ public:
 // played, and what it stops is stopped wherever it was started.
 class FluidPerformance : public MusicPerformance {
 public:
-    explicit FluidPerformance(std::shared_ptr<FluidSynthEngine> engine) : engine_(std::move(engine)) {}
+    FluidPerformance(std::shared_ptr<FluidSynthEngine> engine, AudioDevice* device)
+        : engine_(std::move(engine)), device_(device) {}
 
     void Init() override {
         Usable();
@@ -67,6 +65,10 @@ public:
         Ready();
         const auto* piece = dynamic_cast<const FluidSegment*>(segment.get());
         if (piece == nullptr) throw ToolkitError("no segment to play");
+        if (device_ == nullptr) return std::make_shared<FluidSegmentState>(engine_->Play(piece->bytes, piece));
+        // The device may have been closed for quiet; the lock keeps it open until the piece sounds.
+        const AudioDevice::MixerLock lock = AudioDevice::Lock();
+        if (!device_->Wake(lock)) throw ToolkitError("no audio device");
         return std::make_shared<FluidSegmentState>(engine_->Play(piece->bytes, piece));
     }
     bool IsPlaying(const std::shared_ptr<MusicSegment>& segment, const std::shared_ptr<MusicSegmentState>& state) override {
@@ -100,20 +102,22 @@ private:
     }
 
     std::shared_ptr<FluidSynthEngine> engine_;
+    AudioDevice* device_;  // null when the owner renders offline
     bool initialised_ = false;
     bool closed_ = false;
 };
 
 class FluidDirectX : public MusicDirectX {
 public:
-    explicit FluidDirectX(std::shared_ptr<FluidSynthEngine> engine) : engine_(std::move(engine)) {}
+    FluidDirectX(std::shared_ptr<FluidSynthEngine> engine, AudioDevice* device) : engine_(std::move(engine)), device_(device) {}
     std::shared_ptr<MusicLoader> DirectMusicLoaderCreate() override { return std::make_shared<FluidLoader>(); }
     std::shared_ptr<MusicPerformance> DirectMusicPerformanceCreate() override {
-        return std::make_shared<FluidPerformance>(engine_);
+        return std::make_shared<FluidPerformance>(engine_, device_);
     }
 
 private:
     std::shared_ptr<FluidSynthEngine> engine_;
+    AudioDevice* device_;
 };
 
 struct HookTarget {
@@ -124,7 +128,7 @@ struct HookTarget {
 
 // SDL_mixer's music hook, on the audio thread: the device is 16-bit at the synthesiser's rate;
 // stereo is written straight in, other layouts get the two channels spread over theirs.
-void MixMusic(void* target, Uint8* stream, int length) {
+void MixMusic(void* target, std::uint8_t* stream, int length) {
     auto& hook = *static_cast<HookTarget*>(target);
     auto* out = reinterpret_cast<std::int16_t*>(stream);
     const int frames = length / int(sizeof(std::int16_t)) / hook.channels;
@@ -166,18 +170,18 @@ FluidMusicSystem::FluidMusicSystem(int sampleRate) : sampleRate_(sampleRate) {}
 FluidMusicSystem::~FluidMusicSystem() {
     // Unhooked under SDL_mixer's audio lock: the audio thread is out of the synthesiser before
     // it goes.
-    if (hooked_) Mix_HookMusic(nullptr, nullptr);
+    if (hooked_) device_->ClearMusic();
 }
 
 std::shared_ptr<MusicDirectX> FluidMusicSystem::CreateDirectX() {
-    if (device_ != nullptr && !device_->IsOpen()) throw ToolkitError("no audio device");
+    if (device_ != nullptr && !device_->Wake(AudioDevice::Lock())) throw ToolkitError("no audio device");
     if (!engine_) engine_ = std::make_shared<FluidSynthEngine>(sampleRate_, FindSoundfont());
     if (device_ != nullptr && !hooked_) {
         hookTarget = HookTarget{engine_.get(), device_->Channels() > 0 ? device_->Channels() : 2, {}};
-        Mix_HookMusic(&MixMusic, &hookTarget);
+        device_->SetMusic(&MixMusic, &hookTarget, [engine = engine_.get()] { return engine->IsSounding(); });
         hooked_ = true;
     }
-    return std::make_shared<FluidDirectX>(engine_);
+    return std::make_shared<FluidDirectX>(engine_, device_);
 }
 
 void FluidMusicSystem::Render(std::int16_t* stereo, int frames) {

@@ -17,7 +17,7 @@ class FluidSynthEngine;
 // piece playing, never layers a second copy over it.
 //
 // The synthesiser's output feeds SDL_mixer's music hook on the shared audio device, beside the
-// sound effects' channel. With the device closed, CreateDirectX throws ToolkitError: the music
+// sound effects' channel. Without a sound device, CreateDirectX throws ToolkitError: the music
 // button then stays off, quietly, and every click tries again.
 //
 // Whether a piece still sounds comes from the player's own position against the piece's end,

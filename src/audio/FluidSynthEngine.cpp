@@ -98,6 +98,11 @@ bool FluidSynthEngine::IsPlayingSource(const void* source) {
     return source != nullptr && source == currentSource_ && PieceSounding();
 }
 
+bool FluidSynthEngine::IsSounding() {
+    std::lock_guard lock(mutex_);
+    return PieceSounding();
+}
+
 void FluidSynthEngine::Stop(Ticket ticket) {
     std::lock_guard lock(mutex_);
     if (ticket != 0 && ticket == current_) DropPlayer();

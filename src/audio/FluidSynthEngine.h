@@ -31,6 +31,8 @@ public:
     // True while `ticket` is current and its piece has not ended.
     bool IsPlaying(Ticket ticket);
     bool IsPlayingSource(const void* source);
+    // True while any piece plays.
+    bool IsSounding();
     // Stops at once, leaving nothing sounding: the piece of `ticket` if it is current, any piece
     // of `source`, or everything.
     void Stop(Ticket ticket);

@@ -16,6 +16,7 @@ constexpr std::size_t kMostFiles = 64;  // far above the twelve sound files; a b
 }  // namespace
 
 MixerSoundPlayer::~MixerSoundPlayer() {
+    const AudioDevice::MixerLock lock = AudioDevice::Lock();
     for (auto& [file, entry] : cache_) Release(entry);
 }
 
@@ -46,8 +47,9 @@ Mix_Chunk* MixerSoundPlayer::Chunk(const std::string& file) {
 }
 
 void MixerSoundPlayer::PlayAsync(const std::string& path) {
-    if (!device_.IsOpen()) return;
     try {
+        const AudioDevice::MixerLock lock = AudioDevice::Lock();
+        if (!device_.Wake(lock)) return;
         Mix_Chunk* chunk = Chunk(ResolvePath(path));
         if (chunk == nullptr) return;
         // Playing on the one fixed channel halts whatever that channel still plays.

@@ -12,11 +12,11 @@ namespace cg {
 // Sound effects through SDL_mixer on the device's one channel: a new sound cuts off the one still
 // playing, and the call returns at once. Decoded chunks are kept, keyed by file and checked
 // against the file's size and modification time on every call, so a file deleted or replaced
-// since is never played from memory. A missing or undecodable file, or a closed device, plays
-// nothing and says nothing.
+// since is never played from memory. A missing or undecodable file, or a machine without a sound
+// device, plays nothing and says nothing.
 class MixerSoundPlayer : public SoundPlayer {
 public:
-    explicit MixerSoundPlayer(const AudioDevice& device) : device_(device) {}
+    explicit MixerSoundPlayer(AudioDevice& device) : device_(device) {}
     ~MixerSoundPlayer() override;
     MixerSoundPlayer(const MixerSoundPlayer&) = delete;
     MixerSoundPlayer& operator=(const MixerSoundPlayer&) = delete;
@@ -30,11 +30,12 @@ private:
         Mix_Chunk* chunk = nullptr;  // null: this version of the file did not decode
     };
 
-    // The chunk for `file` as it is on disk now, or null when it cannot be played.
+    // The chunk for `file` as it is on disk now, or null when it cannot be played. Both are
+    // called holding the mixer lock.
     Mix_Chunk* Chunk(const std::string& file);
     void Release(Entry& entry);
 
-    const AudioDevice& device_;
+    AudioDevice& device_;
     std::unordered_map<std::string, Entry> cache_;
 };
 

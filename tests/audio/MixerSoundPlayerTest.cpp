@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -175,6 +176,58 @@ TEST(MixerSoundPlayer, SkipsWhatCannotBePlayedAndNeverPlaysADeletedFileFromMemor
     Mix_HaltChannel(0);
     player.PlayAsync(tone);
     EXPECT_EQ(Mix_Playing(0), 0);
+}
+
+// The device closes when nothing sounds (so an idle program sleeps) and opens again, as it was,
+// for the next sound; music that sounds keeps it open and is mixed in again after a reopening.
+TEST(AudioDevice, ClosesWhenQuietAndOpensAgainForTheNextSound) {
+    test::TempFolder dir;
+    const std::string tone = dir.Path() + "/tone.wav";
+    WriteTone(tone, 2.0, 6000, 100);
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    AudioDevice device(3'600'000);  // the test closes it itself
+    ASSERT_TRUE(device.IsOpen()) << SDL_GetError();
+    const int frequency = device.Frequency(), channels = device.Channels();
+    MixerSoundPlayer player(device);
+
+    player.PlayAsync(tone);
+    EXPECT_FALSE(device.CloseIfQuiet()) << "a sound is playing";
+    {
+        const auto lock = AudioDevice::Lock();
+        Mix_HaltChannel(0);
+    }
+    EXPECT_TRUE(device.CloseIfQuiet());
+    EXPECT_FALSE(device.IsOpen());
+    player.PlayAsync(tone);
+    ASSERT_TRUE(device.IsOpen());
+    EXPECT_NE(Mix_Playing(0), 0) << "the remembered sound plays on the device opened again";
+    EXPECT_EQ(device.Frequency(), frequency);
+    EXPECT_EQ(device.Channels(), channels);
+    {
+        const auto lock = AudioDevice::Lock();
+        Mix_HaltChannel(0);
+    }
+
+    struct Music {
+        std::atomic<bool> sounding{true};
+        std::atomic<int> buffers{0};
+    } music;
+    device.SetMusic(
+        [](void* target, std::uint8_t* stream, int bytes) {
+            std::memset(stream, 0, std::size_t(bytes));
+            ++static_cast<Music*>(target)->buffers;
+        },
+        &music, [&music] { return music.sounding.load(); });
+    EXPECT_FALSE(device.CloseIfQuiet()) << "the music sounds";
+    music.sounding = false;
+    EXPECT_TRUE(device.CloseIfQuiet());
+    music.sounding = true;
+    ASSERT_TRUE(device.Wake(AudioDevice::Lock()));
+    music.buffers = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (music.buffers < 3 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_GE(music.buffers, 3) << "the music is mixed in again after the reopening";
+    device.ClearMusic();
 }
 
 }  // namespace

@@ -41,9 +41,12 @@ e2e_window_manager() {
     sleep 1
 }
 
-# Starts the program from a directory (the build's bin by default) and remembers its pid.
+# Starts the program from a directory (the build's bin by default) and remembers its pid. The
+# pointer is parked over the top band first, so no button starts lit by where an earlier test
+# left it.
 e2e_start() {
     local dir=${1:-$E2E_BIN}
+    xdotool mousemove 512 8 2>/dev/null || true
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
     "$dir/crayon-garden" >"$E2E_TMP/program.log" 2>&1 &
     E2E_PROGRAM=$!

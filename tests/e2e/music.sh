@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The music button on a real X server with SDL's disk audio driver: the piece sounds soon after
-# the switch-on click and nothing sounds after the switch-off click.
+# The music button on a real X server with SDL's disk audio driver: the device is closed while
+# the idle program is quiet, the piece sounds soon after the switch-on click and nothing sounds
+# after the switch-off click. (The disk driver starts its file afresh each time the device opens.)
 source "$(dirname "$0")/lib.sh"
 e2e_display
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw"
@@ -10,6 +11,9 @@ e2e_running || e2e_fail "the program ended during start-up: $(cat "$E2E_TMP/prog
 size() { stat -c %s "$SDL_DISKAUDIOFILE"; }
 
 rss_before=$(awk '/VmRSS/ {print $2}' /proc/$E2E_PROGRAM/status)
+idle=$(size)
+sleep 1
+[ "$(size)" = "$idle" ] || e2e_fail "the idle program keeps the audio device busy ($idle bytes, then $(size))"
 on=$(size)
 xdotool mousemove 958 524 click 1
 sleep 3
@@ -27,6 +31,7 @@ python3 - "$SDL_DISKAUDIOFILE" "$on" "$off" "$end" <<'PY'
 import array, math, sys
 path, on, off, end = sys.argv[1], *map(int, sys.argv[2:])
 data = array.array('h', open(path, 'rb').read())
+if off < on: on = 0  # the device opened again for the piece
 on, off, end = on // 2, off // 2, end // 2
 first = next((i for i in range(on, off) if data[i] != 0), None)
 if first is None: sys.exit("FAIL: no sound after the switch-on click")
