@@ -6,7 +6,6 @@ command -v xdotool >/dev/null || e2e_fail "xdotool is not installed"
 e2e_display
 e2e_start
 e2e_wait_started
-e2e_running || e2e_fail "the program ended during start-up: $(cat "$E2E_TMP/program.log")"
 
 PAGE="$E2E_BIN/PICTURE/01.GIF"
 CANVAS_X=30 CANVAS_Y=29

@@ -5,7 +5,6 @@ source "$(dirname "$0")/lib.sh"
 e2e_display
 e2e_start
 e2e_wait_started
-e2e_running || e2e_fail "the program ended during start-up: $(cat "$E2E_TMP/program.log")"
 P="$E2E_BIN/PICTURE"
 CANVAS=750x600+30+29
 

@@ -17,7 +17,6 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 E2E_PROGRAM=$!
 E2E_PIDS+=("$E2E_PROGRAM")
 e2e_wait_started
-e2e_running || e2e_fail "the installed program ended: $(cat "$E2E_TMP/program.log")"
 e2e_shot "$E2E_TMP/shot.png"
 diff=$(e2e_region_differs "$E2E_TMP/shot.png" "750x600+30+29" "$prefix/lib/crayon-garden/PICTURE/01.GIF")
 [ "$diff" = 0 ] || e2e_fail "the installed program does not show page 1 ($diff pixels differ)"

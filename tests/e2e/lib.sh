@@ -70,6 +70,7 @@ e2e_wait_started() {
         e2e_fail "the window never showed (the program has $state; its output: $(cat "$E2E_TMP/program.log"))"
     fi
     sleep 4  # the second pause of start-up
+    e2e_running || e2e_fail "the program ended during start-up: $(cat "$E2E_TMP/program.log")"
 }
 
 e2e_shot() {

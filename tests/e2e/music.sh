@@ -7,7 +7,6 @@ e2e_display
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw"
 e2e_start
 e2e_wait_started
-e2e_running || e2e_fail "the program ended during start-up: $(cat "$E2E_TMP/program.log")"
 size() { stat -c %s "$SDL_DISKAUDIOFILE"; }
 
 rss_before=$(awk '/VmRSS/ {print $2}' /proc/$E2E_PROGRAM/status)

@@ -8,7 +8,6 @@ e2e_start
 sleep 1.5
 [ -z "$(e2e_window)" ] || e2e_fail "the window showed before the first pause ended"
 e2e_wait_started
-e2e_running || e2e_fail "the program ended during start-up: $(cat "$E2E_TMP/program.log")"
 e2e_shot "$E2E_TMP/shot.png"
 P="$E2E_BIN/PICTURE"
 for check in "750x600+30+29 $P/01.GIF" "85x85+8+675 $P/BOJE1_01.JPG" "160x169+832+241 $P/MOREIMAGES1.JPG" \
