@@ -2,6 +2,8 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "audio/AudioDevice.h"
 #include "audio/FluidMusic.h"
@@ -12,9 +14,26 @@
 #include "system/ProcessShell.h"
 #include "toolkit/sdl/SdlPlatform.h"
 
+namespace {
+
+// When no display answers, SDL settles for a driver that draws nowhere: the program would run on
+// unseen, with the keyboard unlocked and no way for anyone to end it. Only someone who asked for
+// such a driver by name gets it.
+bool DrawsNowhere() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return true;
+    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    return asked == nullptr || std::strstr(asked, driver) == nullptr;
+}
+
+}  // namespace
+
 int main(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "crayon-garden: no graphical display found (%s); start it from a desktop session.\n", SDL_GetError());
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0 || DrawsNowhere()) {
+        const char* why = SDL_WasInit(SDL_INIT_VIDEO) ? "no display answered" : SDL_GetError();
+        std::fprintf(stderr, "crayon-garden: no graphical display found (%s); start it from a desktop session.\n", why);
+        SDL_Quit();
         return 1;
     }
     const std::string directory = cg::ProgramDirectory();

@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
 # Start-up on a real X server: hidden for the first three seconds, then the main screen with the
-# first page on the canvas, the swatches and the buttons, each from its own picture. (The fresh-page
-# button lies over the eraser's last column, so that column is not compared.)
+# first page on the canvas, the swatches and the buttons, each from its own picture. (The
+# fresh-page button lies over the eraser's last column, so that column is not compared.) Without a
+# display, a plain refusal.
 source "$(dirname "$0")/lib.sh"
+
+# Where no display answers, the program says so and ends rather than running on unseen.
+status=0
+env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:3999 SDL_AUDIODRIVER=dummy \
+    timeout 30 "$E2E_BIN/crayon-garden" >"$E2E_TMP/nodisplay.log" 2>&1 || status=$?
+[ "$status" = 1 ] && grep -q "no graphical display" "$E2E_TMP/nodisplay.log" ||
+    e2e_fail "without a display the program ended with $status: $(cat "$E2E_TMP/nodisplay.log")"
+
 e2e_display
 e2e_start
 sleep 1.5
