@@ -5,8 +5,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <cstring>
 #include <string>
+
+#include "toolkit/sdl/NowhereDriver.h"
 
 namespace {
 
@@ -52,9 +53,7 @@ int main(int, char**) {
     }
     // SDL falls back to drivers that draw nowhere when there is no display;
     // showing a card to nobody would only delay the caller.
-    if (const char* driver = SDL_GetCurrentVideoDriver();
-        driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
-        std::strcmp(driver, "dummy") == 0) {
+    if (cg::DrawsNowhere(SDL_GetCurrentVideoDriver())) {
         SDL_Quit();
         return 0;
     }

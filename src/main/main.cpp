@@ -12,6 +12,7 @@
 #include "main/AppDirectory.h"
 #include "main/FormaMain.h"
 #include "system/ProcessShell.h"
+#include "toolkit/sdl/NowhereDriver.h"
 #include "toolkit/sdl/SdlPlatform.h"
 
 namespace {
@@ -19,18 +20,17 @@ namespace {
 // When no display answers, SDL settles for a driver that draws nowhere: the program would run on
 // unseen, with the keyboard unlocked and no way for anyone to end it. Only someone who asked for
 // such a driver by name gets it.
-bool DrawsNowhere() {
+bool UnaskedForNowhereDriver() {
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver == nullptr) return true;
-    if (std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0) return false;
+    if (!cg::DrawsNowhere(driver)) return false;
     const char* asked = std::getenv("SDL_VIDEODRIVER");
-    return asked == nullptr || std::strstr(asked, driver) == nullptr;
+    return driver == nullptr || asked == nullptr || std::strstr(asked, driver) == nullptr;
 }
 
 }  // namespace
 
 int main(int, char**) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0 || DrawsNowhere()) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0 || UnaskedForNowhereDriver()) {
         const char* why = SDL_WasInit(SDL_INIT_VIDEO) ? "no display answered" : SDL_GetError();
         std::fprintf(stderr, "crayon-garden: no graphical display found (%s); start it from a desktop session.\n", why);
         SDL_Quit();
