@@ -1,18 +1,23 @@
 // DOVUVU.EXE: shows the Crayon Garden title card in a small centred window
-// for about three seconds, or until a click or key press, then ends.
+// for three seconds, then ends.
 // It must never hold anything up: without a display it ends at once, and
 // the whole run is capped in wall time whatever the event queue does.
+//
+// The colouring book holds the keyboard and the mouse while the card shows,
+// over a cover of its own, so the card takes no input and ends on time alone:
+// a child's keys and clicks neither end it early nor reach the desktop.
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
 #include <string>
 
 #include "toolkit/sdl/NowhereDriver.h"
+#include "toolkit/sdl/VideoDriver.h"
 
 namespace {
 
 constexpr Uint32 kShowMillis = 3000;
-constexpr Uint32 kHardCapMillis = 5000;
 constexpr int kCardW = 640;
 constexpr int kCardH = 400;
 
@@ -44,10 +49,22 @@ void DrawPlainCard(SDL_Renderer* r) {
     }
 }
 
+// On X11 the card lies above the colouring book's full-screen cover, out of the
+// window manager's hands: it never takes the focus (nor the keyboard lock
+// with it) and no window manager puts the cover over it. Wayland has no such
+// window; there the card is an ordinary one.
+Uint32 CardWindowFlags() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::strcmp(driver, "x11") == 0)
+        return SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
+    return 0;
+}
+
 }  // namespace
 
 int main(int, char**) {
     const Uint32 start = SDL_GetTicks();
+    cg::ChooseVideoDriver();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         return 0;  // no display: nothing to show
     }
@@ -58,7 +75,7 @@ int main(int, char**) {
         return 0;
     }
     SDL_Window* window = SDL_CreateWindow("Crayon Garden", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, kCardW, kCardH, 0);
+                                          SDL_WINDOWPOS_CENTERED, kCardW, kCardH, CardWindowFlags());
     if (window == nullptr) {
         SDL_Quit();
         return 0;
@@ -89,23 +106,11 @@ int main(int, char**) {
 
     for (;;) {
         const Uint32 elapsed = SDL_GetTicks() - start;
-        if (elapsed >= kShowMillis || elapsed >= kHardCapMillis) break;
+        if (elapsed >= kShowMillis) break;
         SDL_Event ev;
         if (SDL_WaitEventTimeout(&ev, static_cast<int>(kShowMillis - elapsed)) == 0) continue;
-        bool done = false;
-        switch (ev.type) {
-            case SDL_QUIT:
-            case SDL_KEYDOWN:
-            case SDL_MOUSEBUTTONDOWN:
-                done = true;
-                break;
-            case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
-                break;
-            default:
-                break;
-        }
-        if (done) break;
+        if (ev.type == SDL_QUIT) break;
+        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
     }
 
     if (card != nullptr) SDL_DestroyTexture(card);

@@ -14,8 +14,13 @@
 #include "system/ProcessShell.h"
 #include "toolkit/sdl/NowhereDriver.h"
 #include "toolkit/sdl/SdlPlatform.h"
+#include "toolkit/sdl/VideoDriver.h"
 
 namespace {
+
+// Until the scene shows, the locked window covers the desktop in the sky of the title card, so
+// the card seems to open onto it.
+constexpr cg::Pixel kCoverColour = cg::Rgb(144, 211, 255);
 
 // When no display answers, SDL settles for a driver that draws nowhere: the program would run on
 // unseen, with the keyboard unlocked and no way for anyone to end it. Only someone who asked for
@@ -30,6 +35,7 @@ bool UnaskedForNowhereDriver() {
 }  // namespace
 
 int main(int, char**) {
+    cg::ChooseVideoDriver();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0 || UnaskedForNowhereDriver()) {
         const char* why = SDL_WasInit(SDL_INIT_VIDEO) ? "no display answered" : SDL_GetError();
         std::fprintf(stderr, "crayon-garden: no graphical display found (%s); start it from a desktop session.\n", why);
@@ -38,7 +44,7 @@ int main(int, char**) {
     }
     const std::string directory = cg::ProgramDirectory();
     try {
-        cg::SdlPlatform platform(directory + "/DESIGN");
+        cg::SdlPlatform platform(directory + "/DESIGN", kCoverColour);
         cg::AudioDevice audio;
         cg::MixerSoundPlayer sound(audio);
         cg::FluidMusicSystem music(audio);

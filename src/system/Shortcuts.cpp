@@ -5,15 +5,17 @@
 namespace cg {
 namespace {
 
+constexpr int kKeyP = 80, kKeyX = 88, kKeyR = 82;
+
 // Each shortcut: the key code with Ctrl alone held, and what it runs.
 struct Shortcut {
     int keyCode;
     void (FormaMain::*action)();
 };
 constexpr Shortcut kShortcuts[] = {
-    {80, &FormaMain::PrintPicture},    // P
-    {88, &FormaMain::ShowExitPrompt},  // X
-    {82, &FormaMain::ShowAboutPanel},  // R
+    {kKeyP, &FormaMain::PrintPicture},
+    {kKeyX, &FormaMain::ShowExitPrompt},
+    {kKeyR, &FormaMain::ShowAboutPanel},
 };
 
 }  // namespace
@@ -26,6 +28,10 @@ void FormaMain::WireShortcuts() {
     for (PictureBox* control : {static_cast<PictureBox*>(&Slika), &MoreImages, &MuteWave, &MusicOn, &Rubber, &Papir, &kapljica, &olovka})
         control->KeyDown = handler;
     for (PictureBox* swatch : Paleta) swatch->KeyDown = handler;
+    // Closing from the desktop (a window manager's close button, Alt+F4 through XWayland, a task
+    // bar) must never end the program behind a child's back: it is taken as Ctrl+X, so a grown-up
+    // confirms with "yes".
+    window.CloseRequest = [this] { window.DeliverKeyDown(kKeyX, kCtrlMask); };
 }
 
 // Ctrl must be the only modifier reported: Ctrl+Shift+P is not a shortcut. The tests are
@@ -39,8 +45,11 @@ std::int32_t FormaMain::InstallKeyboardFilter() {
     window.KeyboardFilter = [this](const KeyEvent& event) {
         return sys.KeyboardFilterProc(0, event.message, &event.record) != 0;
     };
+    // Shift and Alt are withheld, so to the shortcuts they are never held.
+    window.FilteredModifiers = kShiftMask | kAltMask;
     if (!services.platform.LockKeyboard()) {
         window.KeyboardFilter = nullptr;
+        window.FilteredModifiers = 0;
         return 0;
     }
     return 1;
@@ -48,6 +57,7 @@ std::int32_t FormaMain::InstallKeyboardFilter() {
 
 void FormaMain::RemoveKeyboardFilter() {
     window.KeyboardFilter = nullptr;
+    window.FilteredModifiers = 0;
     services.platform.UnlockKeyboard();
 }
 

@@ -10,12 +10,19 @@ namespace cg {
 
 // One input event, in scene coordinates (the 1024 x 768 window, whatever the screen's size).
 struct InputEvent {
-    enum class Type { MouseMove, MouseDown, MouseUp, Key, Quit, Exposed };
+    // Quit: the program is told to end (a signal, a log-out). CloseRequest: the desktop asks the
+    // window to close (a window manager's close button, Alt+F4, a task bar). Activated: the window
+    // is back in front after being minimised.
+    enum class Type { MouseMove, MouseDown, MouseUp, Key, Quit, CloseRequest, Activated, Exposed };
     Type type = Type::MouseMove;
     float x = 0, y = 0;
     int button = 0;             // MouseDown / MouseUp: 1 left, 2 right, 4 middle
     int buttons = 0;            // MouseMove: the buttons held, added together
     KeyEvent key{};             // Key: the event as the keyboard filter sees it
+    // The modifier keys really held as the event happened (kShiftMask, kCtrlMask, kAltMask), read
+    // from the keyboard's state rather than remembered from earlier events: a release that the
+    // keyboard filter drops must not leave a modifier held in the program's mind.
+    int modifiers = 0;
 };
 
 // The scene as drawn: 1024 x 768 pixels, 0x00BBGGRR, row-major.

@@ -35,8 +35,14 @@ void Window::SetBackground(PictureRef picture) {
     dirty_ = true;
 }
 
+void Window::Minimize() {
+    minimized_ = true;
+    platform_.MinimizeWindow();
+}
+
 void Window::SetVisible(bool visible) {
     visible_ = visible;
+    if (visible) minimized_ = false;
     platform_.SetWindowVisible(visible);
     dirty_ = true;
 }
@@ -115,7 +121,7 @@ void Window::DispatchMouseMove(const InputEvent& event) {
     pointerX_ = event.x;
     pointerY_ = event.y;
     UpdatePointer();
-    const int shift = ModifierMask();
+    const int shift = HandlerModifiers(event);
     if (capture_ != nullptr) {
         // While a button is held the control where the press began keeps the mouse, even
         // beyond its edges.
@@ -138,7 +144,7 @@ void Window::DispatchMouseDown(const InputEvent& event) {
     if (capture_ == nullptr) capture_ = c;
     if (event.button == kLeftButton) leftPressed_ = c;
     if (CanTakeFocus(*c)) focus_ = c;
-    if (c->MouseDown) Trap([&] { c->MouseDown(event.button, ModifierMask(), event.x - c->Left(), event.y - c->Top()); });
+    if (c->MouseDown) Trap([&] { c->MouseDown(event.button, HandlerModifiers(event), event.x - c->Left(), event.y - c->Top()); });
 }
 
 void Window::DispatchMouseUp(const InputEvent& event) {
@@ -154,29 +160,23 @@ void Window::DispatchMouseUp(const InputEvent& event) {
 
 // ---- keys --------------------------------------------------------------------------------
 
-int Window::ModifierMask() const { return (shiftHeld_ ? kShiftMask : 0) | (ctrlHeld_ ? kCtrlMask : 0) | (altHeld_ ? kAltMask : 0); }
+int Window::HandlerModifiers(const InputEvent& event) const { return event.modifiers & ~FilteredModifiers; }
 
-void Window::DispatchKey(const KeyEvent& key) {
-    // The filter decides first; what it discards never reaches a handler, nor the modifier mask.
+void Window::DispatchKey(const InputEvent& event) {
+    // The filter decides first; what it discards never reaches a handler.
     if (KeyboardFilter) {
         bool discard = false;
-        Trap([&] { discard = KeyboardFilter(key); });
+        Trap([&] { discard = KeyboardFilter(event.key); });
         if (discard) return;
     }
-    const bool down = IsKeyDownMessage(key.message);
-    if (!down && !IsKeyUpMessage(key.message)) return;
-    switch (key.record.vkCode) {
-        case kVkControl: ctrlHeld_ = down; break;
-        case kVkShift: shiftHeld_ = down; break;
-        case kVkMenu: altHeld_ = down; break;
-        default: break;
-    }
-    if (!down) return;
-    const int code = int(key.record.vkCode), mask = ModifierMask();
+    if (IsKeyDownMessage(event.key.message)) DeliverKeyDown(int(event.key.record.vkCode), HandlerModifiers(event));
+}
+
+void Window::DeliverKeyDown(int keyCode, int modifierMask) {
     if (focus_ != nullptr) {
-        if (focus_->KeyDown) Trap([&] { focus_->KeyDown(code, mask); });
+        if (focus_->KeyDown) Trap([&] { focus_->KeyDown(keyCode, modifierMask); });
     } else if (KeyDown) {
-        Trap([&] { KeyDown(code, mask); });
+        Trap([&] { KeyDown(keyCode, modifierMask); });
     }
 }
 
@@ -194,12 +194,24 @@ void Window::Dispatch(const InputEvent& event) {
                 if (buttonsHeld_ == 0) capture_ = nullptr;
                 return;
             }
+            if (minimized_) return;
             if (event.type == InputEvent::Type::MouseMove) DispatchMouseMove(event);
             else if (event.type == InputEvent::Type::MouseDown) DispatchMouseDown(event);
             else DispatchMouseUp(event);
             break;
-        case InputEvent::Type::Key: DispatchKey(event.key); break;
+        case InputEvent::Type::Key: DispatchKey(event); break;
         case InputEvent::Type::Quit: UnloadWindow(); break;
+        case InputEvent::Type::CloseRequest:
+            if (CloseRequest) Trap([&] { CloseRequest(); });
+            else UnloadWindow();
+            break;
+        case InputEvent::Type::Activated:
+            // No button stays held across a minimise: its release went to someone else.
+            minimized_ = false;
+            buttonsHeld_ = 0;
+            capture_ = leftPressed_ = nullptr;
+            dirty_ = true;
+            break;
         case InputEvent::Type::Exposed: dirty_ = true; break;
     }
 }

@@ -43,16 +43,23 @@ public:
     CursorKind Cursor() const { return cursor_; }
     void SetCursor(CursorKind cursor) { cursor_ = cursor; }
 
-    void Minimize() { platform_.MinimizeWindow(); }
+    // A minimised window takes no clicks until it is back in front: a press queued before it went
+    // away was meant for a window that is no longer there.
+    void Minimize();
+    bool Minimized() const { return minimized_; }
 
     // The window's own handlers: the pointer over bare background (or a disabled control), a key
     // while no control has the focus, and the unload.
     MouseHandler MouseMove;
     KeyHandler KeyDown;
     std::function<void()> Unload;
+    // The desktop asks the window to close. Without a handler the window unloads.
+    std::function<void()> CloseRequest;
 
     // The keyboard filter sees every key event before anything else; true discards the event.
     std::function<bool(const KeyEvent&)> KeyboardFilter;
+    // The modifiers whose keys the filter withholds: no handler ever sees them held.
+    int FilteredModifiers = 0;
 
     // The control that has the keyboard focus; null when the window has it.
     Control* Focus() const { return focus_; }
@@ -87,8 +94,9 @@ public:
     void Compose(Frame& frame) const;
     const Frame& LastFrame() const { return frame_; }
 
-    // Modifier mask of the keys held that passed the filter: 1 Shift, 2 Ctrl, 4 Alt.
-    int ModifierMask() const;
+    // A key as the window's key handling receives it after the filter: to the control with the
+    // focus, or to the window when none has it.
+    void DeliverKeyDown(int keyCode, int modifierMask);
 
     // Called by controls.
     void ControlAvailabilityChanged(Control& control);
@@ -100,7 +108,8 @@ private:
     void DispatchMouseMove(const InputEvent& event);
     void DispatchMouseDown(const InputEvent& event);
     void DispatchMouseUp(const InputEvent& event);
-    void DispatchKey(const KeyEvent& key);
+    void DispatchKey(const InputEvent& event);
+    int HandlerModifiers(const InputEvent& event) const;
     bool CanTakeFocus(const Control& control) const;
     void MoveFocusOnFrom(const Control& control);
     void UpdatePointer();
@@ -114,7 +123,7 @@ private:
     Control* capture_ = nullptr;     // where the press began, while any button is held
     Control* leftPressed_ = nullptr; // where the left button went down, for the click
     int buttonsHeld_ = 0;
-    bool ctrlHeld_ = false, shiftHeld_ = false, altHeld_ = false;
+    bool minimized_ = false;
     float pointerX_ = -1, pointerY_ = -1;
     const void* shownPointer_ = nullptr;
     CursorKind shownCursor_ = CursorKind::Standard;

@@ -16,16 +16,9 @@ constexpr Pixel kGreen = Rgb(0, 160, 0);
 constexpr Pixel kBlue = Rgb(0, 0, 200);
 
 // A key event for the platform's queue, so it arrives while the notice is showing.
-InputEvent KeyEventOf(std::uint32_t vk, bool down) {
-    InputEvent e{InputEvent::Type::Key};
-    e.key.message = down ? kWmKeyDown : kWmKeyUp;
-    e.key.record.vkCode = vk;
-    return e;
-}
-
 void QueueCtrlP(TestProgram& program) {
     const std::pair<std::uint32_t, bool> keys[] = {{kVkControl, true}, {kP, true}, {kP, false}, {kVkControl, false}};
-    for (const auto& [vk, down] : keys) program.platform.Queue(KeyEventOf(vk, down));
+    for (const auto& [vk, down] : keys) program.platform.Queue(program.MakeKey(vk, down));
 }
 
 // The child's colouring, made the way the bucket makes it, on a press at a canvas point: the

@@ -154,6 +154,23 @@ TEST_P(OverlayLinks, MinimiseAndOpenTheBundledPageLeavingThePanelOpen) {
     EXPECT_TRUE(program.platform.keyboardLocked);
 }
 
+// A double click is queued before the window has gone: its second click, meant for a window no
+// longer there, must not start the browser again. Back in front, a new click opens the page anew.
+TEST_P(OverlayLinks, ADoubleClickOpensThePageOnceAndTheWindowBackTakesClicksAgain) {
+    TestProgram program;
+    program.Start();
+    FormaMain& f = *program.form;
+    program.Key(kR, true);
+    const Control& link = *f.window.Find(GetParam().control);
+    program.ClickOn(link);
+    program.ClickOn(link);
+    EXPECT_EQ(program.shell.opened.size(), 1u);
+
+    f.window.Dispatch(InputEvent{InputEvent::Type::Activated});
+    program.ClickOn(link);
+    EXPECT_EQ(program.shell.opened.size(), 2u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Pages, OverlayLinks,
                          ::testing::Values(LinkCase{"visit_site", "index.html"}, LinkCase{"Firma", "maker.html"}),
                          [](const auto& info) { return std::string(info.param.control); });

@@ -71,13 +71,18 @@ void TestProgram::MoveOver(const Control& control) {
     MoveTo(control.Left() + float(control.Width()) / 2, control.Top() + float(control.Height()) / 2);
 }
 
-void TestProgram::SendKey(std::uint32_t vkCode, bool down, std::uint32_t flags) {
+void TestProgram::SendKey(std::uint32_t vkCode, bool down, std::uint32_t flags) { form->window.Dispatch(MakeKey(vkCode, down, flags)); }
+
+InputEvent TestProgram::MakeKey(std::uint32_t vkCode, bool down, std::uint32_t flags) {
     InputEvent e{InputEvent::Type::Key};
     e.key.record.vkCode = vkCode;
     e.key.record.flags = flags;
     const bool alt = (flags & kFlagAltDown) != 0;
     e.key.message = down ? (alt ? kWmSysKeyDown : kWmKeyDown) : (alt ? kWmSysKeyUp : kWmKeyUp);
-    form->window.Dispatch(e);
+    const int modifier = vkCode == kVkShift ? kShiftMask : vkCode == kVkControl ? kCtrlMask : vkCode == kVkMenu ? kAltMask : 0;
+    modifiersHeld_ = down ? (modifiersHeld_ | modifier) : (modifiersHeld_ & ~modifier);
+    e.modifiers = modifiersHeld_;
+    return e;
 }
 
 void TestProgram::Key(std::uint32_t vkCode, bool ctrl) {

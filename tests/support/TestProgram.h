@@ -49,7 +49,10 @@ public:
     void MoveOver(const Control& control);
     // A key pressed and released; `ctrl` holds Ctrl around it.
     void Key(std::uint32_t vkCode, bool ctrl = false);
+    // One key moving, with the modifiers a real keyboard would report held at that moment.
     void SendKey(std::uint32_t vkCode, bool down, std::uint32_t flags = 0);
+    // The same event made but not sent, for the platform's queue; the keyboard's state moves on.
+    InputEvent MakeKey(std::uint32_t vkCode, bool down, std::uint32_t flags = 0);
     // Lets `ms` milliseconds pass, firing the timers that fall due.
     void Wait(std::uint64_t ms);
 
@@ -60,6 +63,9 @@ public:
     RecordingPrinter printer;
     RecordingShell shell;
     std::unique_ptr<FormaMain> form;
+
+private:
+    int modifiersHeld_ = 0;
 };
 
 }  // namespace cg::test

@@ -214,5 +214,115 @@ TEST(SdlKeys, TranslateIntoTheRecordTheFilterJudges) {
     }
 }
 
+// A keyboard as SDL reports it: each key event carries the modifiers held once that key has
+// moved, whatever the program's filter later does with the event.
+class SdlKeyboard {
+public:
+    explicit SdlKeyboard(Window& window) : window_(window) {}
+    void Move(SDL_Keycode key, bool down) {
+        const Uint16 modifier = ModifierOf(key);
+        held_ = Uint16(down ? held_ | modifier : held_ & ~modifier);
+        window_.Dispatch(TranslateKeyEvent(key, SDL_SCANCODE_UNKNOWN, held_, down, 0));
+    }
+    void Tap(SDL_Keycode key) {
+        Move(key, true);
+        Move(key, false);
+    }
+
+private:
+    static Uint16 ModifierOf(SDL_Keycode key) {
+        switch (key) {
+            case SDLK_LCTRL: return KMOD_LCTRL;
+            case SDLK_RCTRL: return KMOD_RCTRL;
+            case SDLK_LALT: return KMOD_LALT;
+            case SDLK_RALT: return KMOD_RALT;
+            case SDLK_MODE: return KMOD_MODE;
+            case SDLK_LGUI: return KMOD_LGUI;
+            case SDLK_RGUI: return KMOD_RGUI;
+            case SDLK_LSHIFT: return KMOD_LSHIFT;
+            case SDLK_RSHIFT: return KMOD_RSHIFT;
+            default: return KMOD_NONE;
+        }
+    }
+    Window& window_;
+    Uint16 held_ = KMOD_NONE;
+};
+
+// Ctrl chorded with each key the filter withholds, pressed and released in every order: once
+// both are up, a plain letter is only a letter, and Ctrl+X still opens the prompt.
+TEST(Shortcuts, NoOrderOfCtrlWithAWithheldModifierLeavesCtrlHeld) {
+    const struct {
+        const char* name;
+        SDL_Keycode key;
+    } modifiers[] = {{"Alt", SDLK_LALT},      {"AltGr", SDLK_RALT},         {"AltGr as mode switch", SDLK_MODE},
+                     {"Super", SDLK_LGUI},    {"right Super", SDLK_RGUI},   {"Shift", SDLK_LSHIFT},
+                     {"right Shift", SDLK_RSHIFT}};
+    for (const auto& modifier : modifiers) {
+        for (const bool ctrlDownFirst : {true, false}) {
+            for (const bool ctrlUpFirst : {true, false}) {
+                const std::string what = std::string(modifier.name) + (ctrlDownFirst ? ", Ctrl down first" : ", Ctrl down second") +
+                                         (ctrlUpFirst ? ", Ctrl up first" : ", Ctrl up second");
+                TestProgram program;
+                program.Start();
+                FormaMain& f = *program.form;
+                SdlKeyboard keyboard(f.window);
+                const SDL_Keycode first = ctrlDownFirst ? SDLK_LCTRL : modifier.key;
+                keyboard.Move(first, true);
+                keyboard.Move(first == SDLK_LCTRL ? modifier.key : SDLK_LCTRL, true);
+                const SDL_Keycode firstUp = ctrlUpFirst ? SDLK_LCTRL : modifier.key;
+                keyboard.Move(firstUp, false);
+                keyboard.Move(firstUp == SDLK_LCTRL ? modifier.key : SDLK_LCTRL, false);
+
+                for (const SDL_Keycode letter : {SDLK_x, SDLK_p, SDLK_r}) keyboard.Tap(letter);
+                EXPECT_FALSE(f.Izlaz.Visible()) << what;
+                EXPECT_FALSE(f.Registered.Visible()) << what;
+                EXPECT_TRUE(program.printer.pages.empty()) << what;
+
+                keyboard.Move(SDLK_LCTRL, true);
+                keyboard.Tap(SDLK_x);
+                keyboard.Move(SDLK_LCTRL, false);
+                EXPECT_TRUE(f.Izlaz.Visible()) << what;
+            }
+        }
+    }
+}
+
+// Held together, Ctrl and a withheld modifier: with Alt (or AltGr) every key is withheld; Shift and
+// Super are never reported, so to the shortcuts it is Ctrl alone.
+TEST(Shortcuts, CtrlXWhileAWithheldModifierIsHeld) {
+    const struct {
+        SDL_Keycode key;
+        bool prompt;
+    } cases[] = {{SDLK_LALT, false}, {SDLK_RALT, false}, {SDLK_LSHIFT, true}, {SDLK_LGUI, true}};
+    for (const auto& c : cases) {
+        TestProgram program;
+        program.Start();
+        SdlKeyboard keyboard(program.form->window);
+        keyboard.Move(SDLK_LCTRL, true);
+        keyboard.Move(c.key, true);
+        keyboard.Tap(SDLK_x);
+        EXPECT_EQ(program.form->Izlaz.Visible(), c.prompt) << SDL_GetKeyName(c.key);
+    }
+}
+
+// The desktop's close (a window manager's button, Alt+F4 through XWayland, a task bar) is Ctrl+X:
+// the prompt opens and the program runs on until a grown-up says "yes". A signal still ends it,
+// with the keyboard given back.
+TEST(CloseRequest, OpensTheExitPromptAndTheProgramRunsOn) {
+    TestProgram program;
+    program.Start();
+    FormaMain& f = *program.form;
+    f.window.Dispatch(InputEvent{InputEvent::Type::CloseRequest});
+    EXPECT_TRUE(f.Izlaz.Visible());
+    EXPECT_FALSE(f.window.Unloaded());
+    EXPECT_TRUE(program.platform.keyboardLocked);
+    program.ClickOn(f.Ne);
+    EXPECT_FALSE(f.Izlaz.Visible());
+
+    f.window.Dispatch(InputEvent{InputEvent::Type::Quit});
+    EXPECT_TRUE(f.window.Unloaded());
+    EXPECT_FALSE(program.platform.keyboardLocked);
+}
+
 }  // namespace
 }  // namespace cg

@@ -43,10 +43,11 @@ protected:
         e.buttons = buttons;
         window.Dispatch(e);
     }
-    void Key(std::uint32_t vk, bool down) {
+    void Key(std::uint32_t vk, bool down, int modifiers = 0) {
         InputEvent e{InputEvent::Type::Key};
         e.key.record.vkCode = vk;
         e.key.message = down ? kWmKeyDown : kWmKeyUp;
+        e.modifiers = modifiers;
         window.Dispatch(e);
     }
     std::string Last() const { return log.empty() ? "" : log.back(); }
@@ -103,8 +104,8 @@ TEST_F(WindowEvents, KeysGoToTheFocusWhichFollowsPressesAndSkipsUnavailableContr
     Key('X', true);
     EXPECT_EQ(Last(), "apart key 88/0");
     Mouse(InputEvent::Type::MouseDown, 130, 130, kLeftButton);
-    Key(kVkControl, true);
-    Key('P', true);
+    Key(kVkControl, true, kCtrlMask);
+    Key('P', true, kCtrlMask);
     EXPECT_EQ(Last(), "top key 80/2");
     Key(kVkControl, false);
     // Hidden, the focus moves on in tab order (top 2 -> apart 0), skipping what cannot take it.
@@ -117,11 +118,24 @@ TEST_F(WindowEvents, KeysGoToTheFocusWhichFollowsPressesAndSkipsUnavailableContr
     EXPECT_EQ(Last(), "window key 82/0");
 }
 
-TEST_F(WindowEvents, TheKeyboardFilterDropsKeysBeforeAnyHandlerOrTheModifierMask) {
+TEST_F(WindowEvents, TheKeyboardFilterDropsKeysBeforeAnyHandlerAndItsModifiersFromTheMask) {
     window.KeyboardFilter = [](const KeyEvent& e) { return e.record.vkCode == kVkShift; };
-    Key(kVkShift, true);
-    Key('X', true);
-    EXPECT_EQ(Last(), "apart key 88/0");
+    window.FilteredModifiers = kShiftMask;
+    Key(kVkShift, true, kShiftMask);
+    EXPECT_EQ(Last(), "");
+    Key('X', true, kShiftMask | kCtrlMask);
+    EXPECT_EQ(Last(), "apart key 88/2");
+}
+
+TEST_F(WindowEvents, ACloseRequestGoesToItsHandlerAndUnloadsOnlyWithoutOne) {
+    int asked = 0;
+    window.CloseRequest = [&] { ++asked; };
+    window.Dispatch(InputEvent{InputEvent::Type::CloseRequest});
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(window.Unloaded());
+    window.CloseRequest = nullptr;
+    window.Dispatch(InputEvent{InputEvent::Type::CloseRequest});
+    EXPECT_TRUE(window.Unloaded());
 }
 
 TEST_F(WindowEvents, AFailingHandlerEndsQuietly) {

@@ -43,4 +43,16 @@ KeyEvent TranslateKey(SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers, 
     return event;
 }
 
+InputEvent TranslateKeyEvent(SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers, bool down, Uint32 timestamp) {
+    InputEvent event{InputEvent::Type::Key};
+    event.key = TranslateKey(key, scancode, modifiers, down, timestamp);
+    event.modifiers = ModifierMaskOf(modifiers);
+    return event;
+}
+
+int ModifierMaskOf(Uint16 modifiers) {
+    return ((modifiers & KMOD_SHIFT) ? kShiftMask : 0) | ((modifiers & KMOD_CTRL) ? kCtrlMask : 0) |
+           ((modifiers & (KMOD_ALT | KMOD_MODE)) ? kAltMask : 0);
+}
+
 }  // namespace cg

@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "toolkit/ToolkitError.h"
 #include "toolkit/sdl/SdlKeys.h"
+#include "toolkit/sdl/X11InputGrab.h"
 
 namespace cg {
 namespace {
@@ -48,13 +50,20 @@ SDL_Surface* SurfaceOf(const Picture& picture) {
     return surface;
 }
 
+// While the grabs are refused, they are tried again this often.
+constexpr std::uint64_t kGrabRetryMs = 50;
+// A refusal that lasts this long is told on the error output, once.
+constexpr std::uint64_t kGrabRefusalReportMs = 2000;
+
 }  // namespace
 
-SdlPlatform::SdlPlatform(const std::string& designDirectory) {
+SdlPlatform::SdlPlatform(const std::string& designDirectory, Pixel coverColour) : coverColour_(coverColour) {
     SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
     SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A close request from the desktop arrives as a window event of its own, never as a quit.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_Rect desktop{0, 0, Frame::kWidth, Frame::kHeight};
     SDL_GetDisplayBounds(0, &desktop);
     window_ = SDL_CreateWindow("Crayon Garden", desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
@@ -78,9 +87,12 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory) {
         SDL_FreeSurface(surface);
     }
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    x11Grab_ = X11InputGrab::For(window_);
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (x11Grab_) x11Grab_->Release();
+    x11Grab_.reset();
     for (auto& [kind, cursor] : cursors_) SDL_FreeCursor(cursor);
     for (auto& [name, cursor] : iconCursors_) SDL_FreeCursor(cursor);
     if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
@@ -98,21 +110,25 @@ void SdlPlatform::SleepUntil(std::uint64_t deadlineMs) {
 
 std::optional<InputEvent> SdlPlatform::WaitEvent(std::optional<std::uint64_t> deadlineMs) {
     for (;;) {
+        if (grabPending_) ApplyGrabs();
+        // While the grabs are refused, wake up to try them again.
+        std::optional<std::uint64_t> wakeAt = deadlineMs;
+        if (grabPending_) wakeAt = std::min(deadlineMs.value_or(UINT64_MAX), NowMs() + kGrabRetryMs);
         SDL_Event event;
         int got = 0;
-        if (deadlineMs) {
+        if (wakeAt) {
             const std::uint64_t now = NowMs();
-            if (now >= *deadlineMs) {
+            if (now >= *wakeAt) {
                 got = SDL_PollEvent(&event);
             } else {
-                got = SDL_WaitEventTimeout(&event, int(std::min<std::uint64_t>(*deadlineMs - now, 1u << 30)));
+                got = SDL_WaitEventTimeout(&event, int(std::min<std::uint64_t>(*wakeAt - now, 1u << 30)));
             }
         } else {
             got = SDL_WaitEvent(&event);
         }
         if (got == 0) {
             if (deadlineMs && NowMs() >= *deadlineMs) return std::nullopt;
-            if (!deadlineMs) return std::nullopt;
+            if (!wakeAt) return std::nullopt;
             continue;
         }
         if (auto translated = Translate(&event)) return translated;
@@ -126,6 +142,7 @@ std::optional<InputEvent> SdlPlatform::Translate(const void* raw) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
             out.type = InputEvent::Type::MouseMove;
+            out.modifiers = ModifierMaskOf(Uint16(SDL_GetModState()));
             out.x = float(e.motion.x);
             out.y = float(e.motion.y);
             out.buttons = VbButtons(e.motion.state);
@@ -133,6 +150,7 @@ std::optional<InputEvent> SdlPlatform::Translate(const void* raw) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             out.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
+            out.modifiers = ModifierMaskOf(Uint16(SDL_GetModState()));
             out.x = float(e.button.x);
             out.y = float(e.button.y);
             out.button = VbButton(e.button.button);
@@ -140,33 +158,38 @@ std::optional<InputEvent> SdlPlatform::Translate(const void* raw) {
             return out;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            out.type = InputEvent::Type::Key;
             // The modifiers as they were when this key moved, not when the queue is read: a quick
             // Alt+Tab must still carry the Alt flag if Alt was let go before it was handled.
-            out.key = TranslateKey(e.key.keysym.sym, e.key.keysym.scancode, e.key.keysym.mod, e.type == SDL_KEYDOWN, e.key.timestamp);
-            return out;
-        case SDL_QUIT:
+            return TranslateKeyEvent(e.key.keysym.sym, e.key.keysym.scancode, e.key.keysym.mod, e.type == SDL_KEYDOWN, e.key.timestamp);
+        case SDL_QUIT:  // a signal or a log-out
             out.type = InputEvent::Type::Quit;
             return out;
-        case SDL_WINDOWEVENT:
-            switch (e.window.event) {
-                case SDL_WINDOWEVENT_MINIMIZED:
-                    // A parent who followed a link must be able to type in the browser.
-                    minimized_ = true;
-                    ApplyKeyboardGrab();
-                    break;
-                case SDL_WINDOWEVENT_RESTORED:
-                case SDL_WINDOWEVENT_FOCUS_GAINED:
-                case SDL_WINDOWEVENT_SHOWN:
-                    minimized_ = false;
-                    ApplyKeyboardGrab();
-                    break;
-                default: break;
-            }
-            out.type = InputEvent::Type::Exposed;
-            return out;
+        case SDL_WINDOWEVENT: return TranslateWindowEvent(e.window.event);
         default: return std::nullopt;
     }
+}
+
+std::optional<InputEvent> SdlPlatform::TranslateWindowEvent(int windowEvent) {
+    InputEvent out;
+    out.type = InputEvent::Type::Exposed;
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_CLOSE: out.type = InputEvent::Type::CloseRequest; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+            // A parent who followed a link must be able to type in the browser.
+            minimized_ = true;
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_SHOWN:
+            if (minimized_) out.type = InputEvent::Type::Activated;
+            minimized_ = false;
+            break;
+        default: break;
+    }
+    // SDL drops its grabs at every change of focus: whatever happened, take them again.
+    ApplyGrabs();
+    if (!shown_ && onScreen_) DrawCover();
+    return out;
 }
 
 void SdlPlatform::Present(const Frame& frame) {
@@ -179,19 +202,40 @@ void SdlPlatform::Present(const Frame& frame) {
 
 void SdlPlatform::SetWindowVisible(bool visible) {
     shown_ = visible;
+    if (visible) minimized_ = false;
+    UpdateWindow();
     if (visible) {
-        SDL_ShowWindow(window_);
+        // The scene comes up in front of whatever the desktop opened meanwhile, with the keys.
         SDL_RaiseWindow(window_);
-    } else {
-        SDL_HideWindow(window_);
+        SDL_SetWindowInputFocus(window_);
+        ApplyGrabs();
     }
-    ApplyKeyboardGrab();
 }
 
 void SdlPlatform::MinimizeWindow() {
     minimized_ = true;
-    ApplyKeyboardGrab();
+    ApplyGrabs();
     SDL_MinimizeWindow(window_);
+}
+
+void SdlPlatform::UpdateWindow() {
+    const bool onScreen = shown_ || keyboardLocked_;
+    if (onScreen && !onScreen_) {
+        // A cover must hide the desktop's panels too, so it is full screen from the start.
+        if (!shown_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        SDL_ShowWindow(window_);
+    } else if (!onScreen && onScreen_) {
+        SDL_HideWindow(window_);
+    }
+    onScreen_ = onScreen;
+    if (onScreen_ && !shown_) DrawCover();
+    ApplyGrabs();
+}
+
+void SdlPlatform::DrawCover() {
+    SDL_SetRenderDrawColor(renderer_, Uint8(coverColour_ & 0xFF), Uint8((coverColour_ >> 8) & 0xFF), Uint8((coverColour_ >> 16) & 0xFF), 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderPresent(renderer_);
 }
 
 SDL_Cursor* SdlPlatform::CursorFor(CursorKind cursor, const Picture* customIcon) {
@@ -227,24 +271,49 @@ void SdlPlatform::SetDisplayMode(int, int, int) {
     // whole screen and the 1024 x 768 scene is scaled to it with its aspect kept.
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         throw ToolkitError(std::string("the display refused full screen: ") + SDL_GetError());
-    ApplyKeyboardGrab();
+    ApplyGrabs();
 }
 
 void SdlPlatform::RestoreDisplayMode() { SDL_SetWindowFullscreen(window_, 0); }
 
 bool SdlPlatform::LockKeyboard() {
     keyboardLocked_ = true;
-    ApplyKeyboardGrab();
+    UpdateWindow();
     return true;
 }
 
 void SdlPlatform::UnlockKeyboard() {
     keyboardLocked_ = false;
-    ApplyKeyboardGrab();
+    UpdateWindow();
 }
 
-void SdlPlatform::ApplyKeyboardGrab() {
-    SDL_SetWindowKeyboardGrab(window_, keyboardLocked_ && shown_ && !minimized_ ? SDL_TRUE : SDL_FALSE);
+void SdlPlatform::ApplyGrabs() {
+    const bool wanted = keyboardLocked_ && onScreen_ && !minimized_;
+    if (!x11Grab_) {
+        // Wayland: the compositor keeps its shortcuts to itself while the window has the keyboard.
+        SDL_SetWindowKeyboardGrab(window_, wanted ? SDL_TRUE : SDL_FALSE);
+        SDL_SetWindowMouseGrab(window_, wanted ? SDL_TRUE : SDL_FALSE);
+        grabPending_ = false;
+        return;
+    }
+    if (!wanted) {
+        x11Grab_->Release();
+        grabPending_ = false;
+        return;
+    }
+    const bool held = x11Grab_->Take();
+    const std::uint64_t now = NowMs();
+    if (held) {
+        grabPending_ = false;
+        grabRefusalReported_ = false;
+        return;
+    }
+    if (!grabPending_) grabRefusedSinceMs_ = now;
+    grabPending_ = true;
+    if (!grabRefusalReported_ && now - grabRefusedSinceMs_ >= kGrabRefusalReportMs) {
+        grabRefusalReported_ = true;
+        std::fprintf(stderr, "crayon-garden: another program holds the keyboard or the mouse; the lock is taken as soon as it lets go\n");
+    }
 }
 
 void SdlPlatform::EndProcess(int status) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <string>
 
 #include "toolkit/Platform.h"
@@ -11,13 +12,22 @@ struct SDL_Cursor;
 
 namespace cg {
 
+class X11InputGrab;
+
 // The real platform: one borderless SDL window covering the screen, the 1024 x 768 scene scaled
-// to it with its aspect kept, pointer positions mapped back, the keyboard grabbed while locked.
+// to it with its aspect kept, pointer positions mapped back.
+//
+// The lock: from the moment it is taken the window is on screen, full screen, and holds the
+// keyboard and the pointer, so no key and no click reaches the desktop. While the program keeps
+// its window hidden, the window stays on screen as a plain cover in `coverColour` (the title card
+// of the companion shows above it); hidden for real only once unlocked. On X11 the grabs are taken
+// and checked at the server and taken again whenever they are lost or refused; on Wayland the
+// compositor is asked to keep its shortcuts to itself while the window has the keyboard.
 // SDL must have been initialised with video before one is made.
 class SdlPlatform : public Platform {
 public:
     // `designDirectory` holds the window's own design data: the cursor images and the icon.
-    explicit SdlPlatform(const std::string& designDirectory);
+    SdlPlatform(const std::string& designDirectory, Pixel coverColour);
     ~SdlPlatform() override;
 
     std::uint64_t NowMs() override;
@@ -36,7 +46,12 @@ public:
 
 private:
     std::optional<InputEvent> Translate(const void* sdlEvent);
-    void ApplyKeyboardGrab();
+    std::optional<InputEvent> TranslateWindowEvent(int windowEvent);
+    // Puts the window on screen or takes it away, and draws the cover, as the lock and the
+    // program's visibility ask; then the grabs.
+    void UpdateWindow();
+    void DrawCover();
+    void ApplyGrabs();
     SDL_Cursor* CursorFor(CursorKind cursor, const Picture* customIcon);
 
     SDL_Window* window_ = nullptr;
@@ -45,9 +60,16 @@ private:
     std::map<CursorKind, SDL_Cursor*> cursors_;
     std::map<std::string, SDL_Cursor*> iconCursors_;
     SDL_Cursor* arrow_ = nullptr;
+    Pixel coverColour_;
+    std::unique_ptr<X11InputGrab> x11Grab_;
     bool keyboardLocked_ = false;
     bool minimized_ = false;
-    bool shown_ = false;
+    bool shown_ = false;   // the program shows its scene
+    bool onScreen_ = false;  // the window is mapped: the scene, or the cover while locked
+    // The grabs are wanted but the X server refused them: try again shortly.
+    bool grabPending_ = false;
+    std::uint64_t grabRefusedSinceMs_ = 0;
+    bool grabRefusalReported_ = false;
 };
 
 }  // namespace cg

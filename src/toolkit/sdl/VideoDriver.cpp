@@ -1,0 +1,44 @@
+#include "toolkit/sdl/VideoDriver.h"
+
+#include <SDL.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace cg {
+namespace {
+
+// Longer than the Wayland driver ever takes to start on a desktop that answers.
+constexpr int kTrialLimitMs = 3000;
+
+// SDL 2.26's Wayland driver has been seen to crash inside SDL_Init (a compositor without a seat)
+// rather than fail, which its list of drivers to fall back on cannot catch. So it is tried in a
+// child process first: only a driver that started there is asked for.
+bool WaylandDriverStarts() {
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) _exit(SDL_VideoInit("wayland") == 0 ? 0 : 1);
+    for (int waited = 0; waited < kTrialLimitMs; waited += 5) {
+        int status = 0;
+        const pid_t done = ::waitpid(child, &status, WNOHANG);
+        if (done == child) return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (done < 0) return false;
+        ::usleep(5000);
+    }
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    return false;
+}
+
+}  // namespace
+
+void ChooseVideoDriver() {
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", kApplicationId, 1);
+    ::setenv("SDL_VIDEO_X11_WMCLASS", kApplicationId, 1);
+    if (std::getenv("SDL_VIDEODRIVER") != nullptr || std::getenv("WAYLAND_DISPLAY") == nullptr) return;
+    if (WaylandDriverStarts()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
+}
+
+}  // namespace cg

@@ -1,0 +1,32 @@
+#pragma once
+#include <memory>
+
+struct SDL_Window;
+
+namespace cg {
+
+// The keyboard and the pointer held for one window at the X server, with the server's answer
+// checked. SDL grabs the keyboard without looking at the result and drops both grabs whenever its
+// window gains or loses the focus, so a lock that must hold is taken here, on SDL's own connection
+// (the events must keep reaching SDL), and taken again after every change of focus.
+//
+// While held, no other program sees a key or a button: not the window manager's shortcuts, nor
+// its mouse bindings (Alt with the wheel or a button), nor a desktop menu.
+class X11InputGrab {
+public:
+    // Null when the window is not on an X server.
+    static std::unique_ptr<X11InputGrab> For(SDL_Window* window);
+    ~X11InputGrab();
+
+    // Takes (or takes again) both grabs; false while the server refuses either: another program
+    // holds it, or the window is not on screen yet.
+    bool Take();
+    void Release();
+
+private:
+    struct Connection;
+    explicit X11InputGrab(std::unique_ptr<Connection> connection);
+    std::unique_ptr<Connection> connection_;
+};
+
+}  // namespace cg
