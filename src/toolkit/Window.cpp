@@ -173,6 +173,7 @@ void Window::DispatchKey(const InputEvent& event) {
 }
 
 void Window::DeliverKeyDown(int keyCode, int modifierMask) {
+    if (!visible_) return;  // a window out of sight has no keys
     if (focus_ != nullptr) {
         if (focus_->KeyDown) Trap([&] { focus_->KeyDown(keyCode, modifierMask); });
     } else if (KeyDown) {
@@ -194,7 +195,9 @@ void Window::Dispatch(const InputEvent& event) {
                 if (buttonsHeld_ == 0) capture_ = nullptr;
                 return;
             }
-            if (minimized_) return;
+            // A window out of sight takes no input: a hidden one (its cover takes the clicks during
+            // start-up) or a minimised one.
+            if (!visible_ || minimized_) return;
             if (event.type == InputEvent::Type::MouseMove) DispatchMouseMove(event);
             else if (event.type == InputEvent::Type::MouseDown) DispatchMouseDown(event);
             else DispatchMouseUp(event);

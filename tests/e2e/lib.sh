@@ -60,7 +60,12 @@ e2e_running() { kill -0 "$E2E_PROGRAM" 2>/dev/null; }
 # The id of the program's visible window, empty while there is none.
 e2e_window() { xdotool search --onlyvisible --pid "$E2E_PROGRAM" 2>/dev/null | head -n 1 || true; }
 
-# Waits (up to $2 seconds) until the program's window is on screen and start-up is over.
+# Until the scene shows, the program's window covers the desktop in this colour (the title card's
+# sky), the card above it. A point below the card tells the cover from the scene.
+E2E_COVER="144,211,255"
+e2e_covered() { [ "$(e2e_pixel "$1" 512 700)" = "$E2E_COVER" ]; }
+
+# Waits (up to $1 seconds) until the program's scene is on screen and start-up is over.
 e2e_wait_started() {
     local limit=${1:-60}
     for _ in $(seq $((limit * 10))); do
@@ -71,6 +76,11 @@ e2e_wait_started() {
         e2e_running && state="still running" || state="ended"
         e2e_fail "the window never showed (the program has $state; its output: $(cat "$E2E_TMP/program.log"))"
     fi
+    for _ in $(seq $((limit * 4))); do
+        e2e_shot "$E2E_TMP/starting.png"
+        e2e_covered "$E2E_TMP/starting.png" || break
+        sleep 0.2
+    done
     sleep 4  # the second pause of start-up
     e2e_running || e2e_fail "the program ended during start-up: $(cat "$E2E_TMP/program.log")"
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Start-up on a real X server: hidden for the first three seconds, then the main screen with the
-# first page on the canvas, the swatches and the buttons, each from its own picture. (The
-# fresh-page button lies over the eraser's last column, so that column is not compared.) Without a
-# display, a plain refusal.
+# Start-up on a real X server: for the first three seconds a plain cover with the title card over
+# it, then the main screen with the first page on the canvas, the swatches and the buttons, each
+# from its own picture. (The fresh-page button lies over the eraser's last column, so that column
+# is not compared.) Without a display, a plain refusal.
 source "$(dirname "$0")/lib.sh"
 
 # Where no display answers, the program says so and ends rather than running on unseen.
@@ -15,7 +15,10 @@ env -u SDL_VIDEODRIVER -u WAYLAND_DISPLAY DISPLAY=:3999 SDL_AUDIODRIVER=dummy \
 e2e_display
 e2e_start
 sleep 1.5
-[ -z "$(e2e_window)" ] || e2e_fail "the window showed before the first pause ended"
+e2e_shot "$E2E_TMP/card.png"
+e2e_covered "$E2E_TMP/card.png" || e2e_fail "the scene showed before the first pause ended"
+diff=$(e2e_region_differs "$E2E_TMP/card.png" 640x400+192+184 "$E2E_BIN/DESIGN/TITLE.png")
+[ "$diff" = 0 ] || e2e_fail "the title card is not over the cover ($diff pixels differ)"
 e2e_wait_started
 e2e_shot "$E2E_TMP/shot.png"
 P="$E2E_BIN/PICTURE"

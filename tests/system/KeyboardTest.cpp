@@ -308,6 +308,26 @@ TEST(Shortcuts, CtrlXWhileAWithheldModifierIsHeld) {
 // The desktop's close (a window manager's button, Alt+F4 through XWayland, a task bar) is Ctrl+X:
 // the prompt opens and the program runs on until a grown-up says "yes". A signal still ends it,
 // with the keyboard given back.
+// Until the scene shows, the window lies on screen as a cover but takes no input: what a child
+// does during the title card changes nothing.
+TEST(KeyboardFilter, InputDuringTheFirstPauseReachesNoHandler) {
+    TestProgram program;
+    for (const InputEvent& event : {program.MakeKey(kVkControl, true), program.MakeKey(kX, true), program.MakeKey(kX, false),
+                                    program.MakeKey(kVkControl, false), InputEvent{InputEvent::Type::CloseRequest}})
+        program.platform.Queue(event);
+    const Control& music = program.form->MusicOn;
+    for (const auto type : {InputEvent::Type::MouseMove, InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
+        InputEvent click{type, music.Left() + 5, music.Top() + 5};
+        click.button = type == InputEvent::Type::MouseMove ? 0 : kLeftButton;
+        program.platform.Queue(click);
+    }
+    program.Start();
+    ASSERT_TRUE(program.platform.queue.empty());
+    EXPECT_FALSE(program.form->Izlaz.Visible());
+    EXPECT_EQ(program.form->sys.MusicStopped, 1);
+    EXPECT_NE(program.form->MusicOn.PicturePath().find("MUSICOFF2.JPG"), std::string::npos) << "no hover picture either";
+}
+
 TEST(CloseRequest, OpensTheExitPromptAndTheProgramRunsOn) {
     TestProgram program;
     program.Start();
