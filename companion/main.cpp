@@ -3,9 +3,11 @@
 // It must never hold anything up: without a display it ends at once, and
 // the whole run is capped in wall time whatever the event queue does.
 //
-// The colouring book holds the keyboard and the mouse while the card shows,
-// over a cover of its own, so the card takes no input and ends on time alone:
-// a child's keys and clicks neither end it early nor reach the desktop.
+// On X11 the colouring book holds the keyboard and the mouse while the card
+// shows, over a cover of its own; on Wayland the card has the focus and asks
+// the compositor to keep its shortcuts to itself. Either way the card ends on
+// time alone: a child's keys and clicks neither end it early nor reach the
+// desktop.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -20,6 +22,8 @@ namespace {
 constexpr Uint32 kShowMillis = 3000;
 constexpr int kCardW = 640;
 constexpr int kCardH = 400;
+// Around the card, where a desktop makes its window larger: the card's sky.
+constexpr SDL_Color kSky{144, 211, 255, 255};
 
 std::string TitlePath() {
     std::string dir;
@@ -49,14 +53,17 @@ void DrawPlainCard(SDL_Renderer* r) {
     }
 }
 
+bool OnX11() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "x11") == 0;
+}
+
 // On X11 the card lies above the colouring book's full-screen cover, out of the
 // window manager's hands: it never takes the focus (nor the keyboard lock
 // with it) and no window manager puts the cover over it. Wayland has no such
 // window; there the card is an ordinary one.
 Uint32 CardWindowFlags() {
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver != nullptr && std::strcmp(driver, "x11") == 0)
-        return SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
+    if (OnX11()) return SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
     return 0;
 }
 
@@ -80,6 +87,7 @@ int main(int, char**) {
         SDL_Quit();
         return 0;
     }
+    if (!OnX11()) SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer == nullptr) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -95,8 +103,13 @@ int main(int, char**) {
     auto draw = [&] {
         if (renderer == nullptr) return;
         if (card != nullptr) {
+            // At its own size in the middle: a tiling desktop may make the window larger.
+            int w = kCardW, h = kCardH;
+            SDL_GetRendererOutputSize(renderer, &w, &h);
+            SDL_SetRenderDrawColor(renderer, kSky.r, kSky.g, kSky.b, kSky.a);
             SDL_RenderClear(renderer);
-            SDL_RenderCopy(renderer, card, nullptr, nullptr);
+            const SDL_Rect centred{(w - kCardW) / 2, (h - kCardH) / 2, kCardW, kCardH};
+            SDL_RenderCopy(renderer, card, nullptr, &centred);
         } else {
             DrawPlainCard(renderer);
         }

@@ -64,6 +64,9 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory, Pixel coverColour) 
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // A close request from the desktop arrives as a window event of its own, never as a quit.
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    // SDL captures the mouse while a button is held and lets go of every grab when the button
+    // comes up; the lock holds the pointer already, and must not lose it at each click.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     SDL_Rect desktop{0, 0, Frame::kWidth, Frame::kHeight};
     SDL_GetDisplayBounds(0, &desktop);
     window_ = SDL_CreateWindow("Crayon Garden", desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
@@ -219,10 +222,14 @@ void SdlPlatform::MinimizeWindow() {
 }
 
 void SdlPlatform::UpdateWindow() {
-    const bool onScreen = shown_ || keyboardLocked_;
+    // Only an X server needs the cover: a grab holds only for a window on screen, and a desktop
+    // left bare takes clicks. A Wayland compositor gives nothing outside the focused window, and
+    // the title card takes the focus there until the scene shows.
+    const bool covered = keyboardLocked_ && x11Grab_ != nullptr;
+    const bool onScreen = shown_ || covered;
     if (onScreen && !onScreen_) {
-        // A cover must hide the desktop's panels too, so it is full screen from the start.
-        if (!shown_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        // Locked, the window takes the whole screen from its first moment, over the panels too.
+        if (keyboardLocked_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
         SDL_ShowWindow(window_);
     } else if (!onScreen && onScreen_) {
         SDL_HideWindow(window_);
@@ -289,9 +296,11 @@ void SdlPlatform::UnlockKeyboard() {
 
 void SdlPlatform::ApplyGrabs() {
     const bool wanted = keyboardLocked_ && onScreen_ && !minimized_;
+    // SDL's own keyboard grab: on Wayland the compositor keeps its shortcuts to itself while the
+    // window has the keyboard; on X11 SDL then takes the keyboard again, rather than letting it
+    // go, each time it reconsiders its grabs.
+    SDL_SetWindowKeyboardGrab(window_, wanted ? SDL_TRUE : SDL_FALSE);
     if (!x11Grab_) {
-        // Wayland: the compositor keeps its shortcuts to itself while the window has the keyboard.
-        SDL_SetWindowKeyboardGrab(window_, wanted ? SDL_TRUE : SDL_FALSE);
         SDL_SetWindowMouseGrab(window_, wanted ? SDL_TRUE : SDL_FALSE);
         grabPending_ = false;
         return;

@@ -17,12 +17,13 @@ class X11InputGrab;
 // The real platform: one borderless SDL window covering the screen, the 1024 x 768 scene scaled
 // to it with its aspect kept, pointer positions mapped back.
 //
-// The lock: from the moment it is taken the window is on screen, full screen, and holds the
-// keyboard and the pointer, so no key and no click reaches the desktop. While the program keeps
-// its window hidden, the window stays on screen as a plain cover in `coverColour` (the title card
-// of the companion shows above it); hidden for real only once unlocked. On X11 the grabs are taken
-// and checked at the server and taken again whenever they are lost or refused; on Wayland the
-// compositor is asked to keep its shortcuts to itself while the window has the keyboard.
+// The lock. On X11, from the moment it is taken the window is on screen, full screen, and holds
+// the keyboard and the pointer, so no key and no click reaches the desktop: while the program
+// keeps its window hidden, the window stays on screen as a plain cover in `coverColour` (the
+// companion's title card shows above it), hidden for real only once unlocked; the grabs are
+// checked at the server and taken again whenever they are lost or refused. On Wayland the
+// compositor is asked to keep its shortcuts to itself while the window has the keyboard, and the
+// window goes full screen whenever it shows.
 // SDL must have been initialised with video before one is made.
 class SdlPlatform : public Platform {
 public:
