@@ -20,6 +20,10 @@
 namespace {
 
 constexpr Uint32 kShowMillis = 3000;
+// On Wayland the card stays past its time until the colouring book's window
+// takes the focus from it (at most this much longer), so no bare desktop
+// shows between the two.
+constexpr Uint32 kHandOverMillis = 1500;
 constexpr int kCardW = 640;
 constexpr int kCardH = 400;
 // Around the card, where a desktop makes its window larger: the card's sky.
@@ -64,7 +68,7 @@ bool OnX11() {
 // window; there the card is an ordinary one.
 Uint32 CardWindowFlags() {
     if (OnX11()) return SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
-    return 0;
+    return SDL_WINDOW_BORDERLESS;
 }
 
 }  // namespace
@@ -117,13 +121,19 @@ int main(int, char**) {
     };
     draw();
 
+    const Uint32 endMillis = kShowMillis + (OnX11() ? 0 : kHandOverMillis);
+    bool focused = true;
     for (;;) {
         const Uint32 elapsed = SDL_GetTicks() - start;
-        if (elapsed >= kShowMillis) break;
+        if (elapsed >= endMillis || (elapsed >= kShowMillis && !focused)) break;
+        const Uint32 wait = (elapsed < kShowMillis ? kShowMillis : endMillis) - elapsed;
         SDL_Event ev;
-        if (SDL_WaitEventTimeout(&ev, static_cast<int>(kShowMillis - elapsed)) == 0) continue;
+        if (SDL_WaitEventTimeout(&ev, static_cast<int>(wait)) == 0) continue;
         if (ev.type == SDL_QUIT) break;
-        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
+        if (ev.type != SDL_WINDOWEVENT) continue;
+        if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused = false;
+        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
     }
 
     if (card != nullptr) SDL_DestroyTexture(card);

@@ -103,3 +103,67 @@ e2e_region_differs() {
     convert "$picture" -crop "$size+0+0" +repage "$E2E_TMP/expected.png"
     compare -metric AE -fuzz 6% "$E2E_TMP/region.png" "$E2E_TMP/expected.png" null: 2>&1 || true
 }
+
+# A headless sway for the Wayland tests. sway refuses to run as root, so as root everything of the
+# session (sway, its tools, the program) runs as an ordinary user, with the program's folder copied
+# where that user can read it ($E2E_WL_BIN). The seat has a keyboard and a pointer from the start
+# (without them a client never gets a keymap, and the inhibitor of shortcuts comes too late).
+# `$1` holds extra lines for sway's configuration. Run commands in the session with e2e_wl.
+e2e_sway() {
+    local tool
+    for tool in sway swaymsg wtype grim cc pkg-config setpriv; do
+        command -v "$tool" >/dev/null || e2e_fail "needs $tool"
+    done
+    chmod 711 "$E2E_TMP"
+    E2E_WL_DIR=$E2E_TMP/wayland
+    mkdir -m 755 "$E2E_WL_DIR"
+    cp -rL "$E2E_BIN" "$E2E_WL_DIR/bin"
+    chmod -R a+rX "$E2E_WL_DIR/bin"
+    E2E_WL_BIN=$E2E_WL_DIR/bin
+    mkdir -m 777 "$E2E_WL_DIR/marks" "$E2E_WL_DIR/shots" && mkdir -m 700 "$E2E_WL_DIR/run" "$E2E_WL_DIR/home"
+    E2E_WL_AS=()
+    if [ "$(id -u)" = 0 ]; then
+        id crayon-e2e >/dev/null 2>&1 || useradd --system --no-create-home crayon-e2e
+        chown crayon-e2e: "$E2E_WL_DIR/run" "$E2E_WL_DIR/home"
+        E2E_WL_AS=(setpriv --reuid=crayon-e2e --regid=crayon-e2e --init-groups --)
+    fi
+    cc -o "$E2E_WL_DIR/wl-pointer" "$(dirname "${BASH_SOURCE[0]}")/tools/wl_pointer.c" $(pkg-config --cflags --libs wayland-client)
+    printf 'output HEADLESS-1 mode 1024x768\nxwayland disable\n%s\n' "${1:-}" >"$E2E_WL_DIR/sway.conf"
+    chmod a+r "$E2E_WL_DIR/sway.conf"
+    "${E2E_WL_AS[@]}" env HOME="$E2E_WL_DIR/home" XDG_RUNTIME_DIR="$E2E_WL_DIR/run" WLR_BACKENDS=headless \
+        WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$E2E_WL_DIR/sway.conf" >"$E2E_WL_DIR/sway.log" 2>&1 &
+    E2E_PIDS+=($!)
+    for _ in $(seq 100); do
+        E2E_WL_SOCK=$(compgen -G "$E2E_WL_DIR/run/sway-ipc.*" | head -n 1 || true)
+        [ -n "$E2E_WL_SOCK" ] && [ -S "$E2E_WL_DIR/run/wayland-1" ] && break
+        sleep 0.1
+    done
+    [ -n "$E2E_WL_SOCK" ] || e2e_fail "sway did not start: $(cat "$E2E_WL_DIR/sway.log")"
+    e2e_wl wtype -k Control_L -s 86400000 -k x &
+    E2E_PIDS+=($!)
+    e2e_wl "$E2E_WL_DIR/wl-pointer" &
+    E2E_PIDS+=($!)
+    sleep 0.5
+}
+
+e2e_wl() {
+    "${E2E_WL_AS[@]}" env HOME="$E2E_WL_DIR/home" XDG_RUNTIME_DIR="$E2E_WL_DIR/run" WAYLAND_DISPLAY=wayland-1 \
+        SWAYSOCK="$E2E_WL_SOCK" "$@"
+}
+
+# A key with modifiers, as a keyboard sends it, each modifier both as a key and as a state:
+# e2e_wl_key "logo shift" Return.
+e2e_wl_key() {
+    local args=() modifier
+    declare -A key=([logo]=Super_L [alt]=Alt_L [ctrl]=Control_L [shift]=Shift_L)
+    for modifier in $1; do args+=(-M "$modifier" -P "${key[$modifier]}"); done
+    args+=(-k "$2")
+    for modifier in $1; do args+=(-p "${key[$modifier]}" -m "$modifier"); done
+    e2e_wl wtype "${args[@]}"
+}
+
+e2e_wl_click() {
+    e2e_wl swaymsg -q seat seat0 cursor set "$1" "$2"
+    e2e_wl swaymsg -q seat seat0 cursor press button1
+    e2e_wl swaymsg -q seat seat0 cursor release button1
+}

@@ -16,7 +16,7 @@ constexpr int kTrialLimitMs = 3000;
 // SDL 2.26's Wayland driver has been seen to crash inside SDL_Init (a compositor without a seat)
 // rather than fail, which its list of drivers to fall back on cannot catch. So it is tried in a
 // child process first: only a driver that started there is asked for.
-bool WaylandDriverStarts() {
+bool TrialSucceeds() {
     const pid_t child = ::fork();
     if (child < 0) return false;
     if (child == 0) _exit(SDL_VideoInit("wayland") == 0 ? 0 : 1);
@@ -30,6 +30,19 @@ bool WaylandDriverStarts() {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     return false;
+}
+
+bool WaylandDriverStarts() {
+    // A child's end can only be read while SIGCHLD is not ignored, and a process started by one
+    // that ignores it (as the program does, for its companion) inherits that.
+    struct sigaction previous {};
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    ::sigemptyset(&standard.sa_mask);
+    ::sigaction(SIGCHLD, &standard, &previous);
+    const bool started = TrialSucceeds();
+    ::sigaction(SIGCHLD, &previous, nullptr);
+    return started;
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The lock on a Wayland desktop (a headless sway): with an X server also there, the program still
+# runs as a native Wayland client, the only way a compositor keeps its shortcuts to itself for a
+# program (through XWayland every binding of sway fires). The compositor's bindings (Super+Return,
+# Alt+Tab, Super+H) do nothing while the scene shows; Ctrl+X reaches the program and "yes" ends it.
+source "$(dirname "$0")/lib.sh"
+e2e_display
+e2e_sway "$(printf 'bindsym %s exec touch %s\n' \
+    Mod4+Return "$E2E_TMP/wayland/marks/super-return" \
+    Mod1+Tab "$E2E_TMP/wayland/marks/alt-tab" \
+    Mod4+h "$E2E_TMP/wayland/marks/super-h")"
+
+# No key is typed before the program starts: SDL 2.26 crashes when the seat's keyboard of the
+# moment is a virtual one that has gone (it gets key states without a keymap).
+e2e_wl env SDL_AUDIODRIVER=dummy DISPLAY="$DISPLAY" "$E2E_WL_BIN/crayon-garden" >"$E2E_TMP/program.log" 2>&1 &
+E2E_PROGRAM=$!
+E2E_PIDS+=("$E2E_PROGRAM")
+
+scene=""
+for _ in $(seq 60); do
+    e2e_wl grim "$E2E_WL_DIR/shots/screen.png" 2>/dev/null || true
+    [ -f "$E2E_WL_DIR/shots/screen.png" ] &&
+        [ "$(e2e_region_differs "$E2E_WL_DIR/shots/screen.png" 1024x29+0+0 "$E2E_BIN/PICTURE/GLAVNA-1.JPG")" = 0 ] && { scene=yes; break; }
+    e2e_running || break
+    sleep 0.3
+done
+[ -n "$scene" ] || e2e_fail "the scene never showed (program: $(cat "$E2E_TMP/program.log"))"
+e2e_wl swaymsg -t get_tree | grep -q '"shell": "xdg_shell"' || e2e_fail "the program is not a native Wayland client"
+e2e_wl swaymsg -t get_tree | grep -q '"app_id": "crayon-garden"' || e2e_fail "the program's application id is not crayon-garden"
+sleep 3.5  # the second pause of start-up
+
+e2e_wl_key logo Return
+e2e_wl_key alt Tab
+e2e_wl_key logo h
+sleep 0.7
+fired=$(ls "$E2E_WL_DIR/marks")
+[ -z "$fired" ] || e2e_fail "sway's bindings fired over the program: $fired"
+e2e_running || e2e_fail "the program ended"
+
+e2e_wl_key ctrl x
+prompt=""
+for _ in $(seq 20); do
+    e2e_wl grim "$E2E_WL_DIR/shots/screen.png"
+    [ "$(e2e_region_differs "$E2E_WL_DIR/shots/screen.png" 400x140+312+259 "$E2E_BIN/PICTURE/CTRLX.JPG")" = 0 ] && { prompt=yes; break; }
+    sleep 0.2
+done
+[ -n "$prompt" ] || e2e_fail "Ctrl+X did not show the exit prompt"
+
+e2e_wl_click 421 434
+for _ in $(seq 50); do e2e_running || break; sleep 0.1; done
+e2e_running && e2e_fail "yes did not end the program"
+wait "$E2E_PROGRAM" && status=0 || status=$?
+[ "$status" = 0 ] || e2e_fail "the program ended with status $status"
+
+# Without the program, the same binding fires: it was the program that held it back.
+e2e_wl_key logo h
+sleep 0.5
+[ -e "$E2E_WL_DIR/marks/super-h" ] || e2e_fail "sway's binding does not fire even without the program"
+echo "wayland_lock: a native Wayland client; sway's bindings held back; Ctrl+X and yes end the program"
