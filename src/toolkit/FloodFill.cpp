@@ -90,7 +90,9 @@ struct Pending {
 
 }  // namespace
 
-std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y, Pixel seed, Pixel fill) {
+std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y, Pixel seed, Pixel fill,
+                              ScreenRect* paintedArea) {
+    if (paintedArea != nullptr) *paintedArea = ScreenRect{};
     if (pixels == nullptr || width <= 0 || height <= 0) return 0;
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     if (seed == fill) return 0;
@@ -100,6 +102,8 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
     // Pixels only ever change from seed to fill, never back, so a painted pixel is never looked
     // at as part of the area again and every search ends.
     std::int64_t painted = 0;
+    // The extent of the runs painted: rows are known from the searches, columns from the runs.
+    int minLeft = x, maxRight = x, minY = y, maxY = y;
     std::vector<Pending> stack;
     stack.reserve(256);
 
@@ -109,6 +113,8 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
         const int left = PaintLeft(row, x - 1, seed, fill);
         const int right = PaintRight(row, x, width, seed, fill) - 1;
         painted += right - left + 1;
+        minLeft = left;
+        maxRight = right;
         stack.push_back({y - 1, left, right, -1});
         p = {y + 1, left, right, 1};
     }
@@ -128,6 +134,10 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
                 const int left = i == p.left ? PaintLeft(row, i - 1, seed, fill) : i;
                 const int right = PaintRight(row, i, width, seed, fill) - 1;
                 painted += right - left + 1;
+                minLeft = std::min(minLeft, left);
+                maxRight = std::max(maxRight, right);
+                minY = std::min(minY, p.y);
+                maxY = std::max(maxY, p.y);
                 if (more) stack.push_back(next);
                 next = {p.y + p.dy, left, right, p.dy};
                 more = true;
@@ -148,6 +158,7 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
             break;
         }
     }
+    if (paintedArea != nullptr) *paintedArea = ScreenRect{minLeft, minY, maxRight + 1, maxY + 1};
     return painted;
 }
 

@@ -169,8 +169,13 @@ std::optional<InputEvent> SdlPlatform::Translate(const void* raw) {
     }
 }
 
-void SdlPlatform::Present(const Frame& frame) {
-    SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), Frame::kWidth * 4);
+void SdlPlatform::Present(const Frame& frame, const std::vector<ScreenRect>& changed) {
+    // The texture keeps the last frame: only what changed is copied into it. The whole texture is
+    // still drawn, since the window's back buffer is not kept between presents.
+    for (const ScreenRect& r : changed) {
+        const SDL_Rect area{r.left, r.top, r.Width(), r.Height()};
+        SDL_UpdateTexture(texture_, &area, frame.pixels.data() + std::size_t(r.top) * Frame::kWidth + std::size_t(r.left), Frame::kWidth * 4);
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);

@@ -23,7 +23,7 @@ public:
     std::uint64_t NowMs() override;
     std::optional<InputEvent> WaitEvent(std::optional<std::uint64_t> deadlineMs) override;
     void SleepUntil(std::uint64_t deadlineMs) override;
-    void Present(const Frame& frame) override;
+    void Present(const Frame& frame, const std::vector<ScreenRect>& changed) override;
     void SetWindowVisible(bool visible) override;
     void MinimizeWindow() override;
     void SetPointer(CursorKind cursor, const Picture* customIcon) override;
