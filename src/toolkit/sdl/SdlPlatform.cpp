@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "toolkit/ToolkitError.h"
+#include "toolkit/sdl/SceneRenderer.h"
 #include "toolkit/sdl/SdlKeys.h"
 
 namespace cg {
@@ -59,10 +60,10 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory) {
     SDL_GetDisplayBounds(0, &desktop);
     window_ = SDL_CreateWindow("Crayon Garden", desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     if (window_ == nullptr) throw ToolkitError(std::string("cannot open a window: ") + SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = CreateSceneRenderer(window_);
     if (renderer_ == nullptr) throw ToolkitError(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(renderer_, Frame::kWidth, Frame::kHeight);
+    keepsPixels_ = KeepsItsPixels(renderer_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, Frame::kWidth, Frame::kHeight);
     if (texture_ == nullptr) throw ToolkitError(std::string("cannot make the scene texture: ") + SDL_GetError());
 
@@ -170,15 +171,25 @@ std::optional<InputEvent> SdlPlatform::Translate(const void* raw) {
 }
 
 void SdlPlatform::Present(const Frame& frame, const std::vector<ScreenRect>& changed) {
-    // The texture keeps the last frame: only what changed is copied into it. The whole texture is
-    // still drawn, since the window's back buffer is not kept between presents.
+    // The texture keeps the last frame: only what changed is copied into it.
+    bool whole = false;
     for (const ScreenRect& r : changed) {
         const SDL_Rect area{r.left, r.top, r.Width(), r.Height()};
         SDL_UpdateTexture(texture_, &area, frame.pixels.data() + std::size_t(r.top) * Frame::kWidth + std::size_t(r.left), Frame::kWidth * 4);
+        whole = whole || (r.Width() == Frame::kWidth && r.Height() == Frame::kHeight);
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    if (keepsPixels_ && !whole) {
+        // The window surface still shows the last frame: only what changed is drawn into it.
+        for (const ScreenRect& r : changed) {
+            const SDL_Rect area{r.left, r.top, r.Width(), r.Height()};
+            SDL_RenderCopy(renderer_, texture_, &area, &area);
+        }
+    } else {
+        // An accelerated back buffer is not kept between presents: the whole scene, bars included.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 

@@ -45,6 +45,7 @@ private:
     std::map<CursorKind, SDL_Cursor*> cursors_;
     std::map<std::string, SDL_Cursor*> iconCursors_;
     SDL_Cursor* arrow_ = nullptr;
+    bool keepsPixels_ = false;  // the renderer's target keeps the last frame between presents
     bool keyboardLocked_ = false;
     bool minimized_ = false;
     bool shown_ = false;
