@@ -86,7 +86,6 @@ public:
     void Invalidate() { dirty_.AddAll(); }
     void Invalidate(const ScreenRect& part) { dirty_.Add(part); }
     bool Dirty() const { return !dirty_.Empty(); }
-    const std::vector<ScreenRect>& DirtyParts() const { return dirty_.Rects(); }
     void RenderIfNeeded();
     // Draws a frame whether or not anything changed (paced animations show each of their steps).
     void RenderNow();
