@@ -136,8 +136,6 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
                 painted += right - left + 1;
                 minLeft = std::min(minLeft, left);
                 maxRight = std::max(maxRight, right);
-                minY = std::min(minY, p.y);
-                maxY = std::max(maxY, p.y);
                 if (more) stack.push_back(next);
                 next = {p.y + p.dy, left, right, p.dy};
                 more = true;
@@ -150,6 +148,9 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
             }
         }
         if (more) {
+            // A run was painted on row p.y.
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
             p = next;
         } else if (!stack.empty()) {
             p = stack.back();
