@@ -102,8 +102,10 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
     // Pixels only ever change from seed to fill, never back, so a painted pixel is never looked
     // at as part of the area again and every search ends.
     std::int64_t painted = 0;
-    // The extent of the runs painted: rows are known from the searches, columns from the runs.
-    int minLeft = x, maxRight = x, minY = y, maxY = y;
+    // The rows painted. Each search row p.y - p.dy is painted (it is where the search came from),
+    // and a chain of searches walks one way, so looking where each chain ends finds both extremes
+    // without any cost per run.
+    int minY = y, maxY = y;
     std::vector<Pending> stack;
     stack.reserve(256);
 
@@ -113,8 +115,6 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
         const int left = PaintLeft(row, x - 1, seed, fill);
         const int right = PaintRight(row, x, width, seed, fill) - 1;
         painted += right - left + 1;
-        minLeft = left;
-        maxRight = right;
         stack.push_back({y - 1, left, right, -1});
         p = {y + 1, left, right, 1};
     }
@@ -134,8 +134,6 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
                 const int left = i == p.left ? PaintLeft(row, i - 1, seed, fill) : i;
                 const int right = PaintRight(row, i, width, seed, fill) - 1;
                 painted += right - left + 1;
-                minLeft = std::min(minLeft, left);
-                maxRight = std::max(maxRight, right);
                 if (more) stack.push_back(next);
                 next = {p.y + p.dy, left, right, p.dy};
                 more = true;
@@ -148,18 +146,19 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
             }
         }
         if (more) {
-            // A run was painted on row p.y.
-            minY = std::min(minY, p.y);
-            maxY = std::max(maxY, p.y);
             p = next;
-        } else if (!stack.empty()) {
+            continue;
+        }
+        minY = std::min(minY, p.y - p.dy);
+        maxY = std::max(maxY, p.y - p.dy);
+        if (!stack.empty()) {
             p = stack.back();
             stack.pop_back();
         } else {
             break;
         }
     }
-    if (paintedArea != nullptr) *paintedArea = ScreenRect{minLeft, minY, maxRight + 1, maxY + 1};
+    if (paintedArea != nullptr) *paintedArea = ScreenRect{0, minY, width, maxY + 1};
     return painted;
 }
 

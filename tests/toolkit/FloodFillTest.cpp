@@ -109,11 +109,10 @@ TEST(FloodFill, AgreesWithThePixelByPixelDefinitionOnNoiseAndReportsWhatItPainte
                 const Pixel seed = px[std::size_t(y) * w + x];
                 std::vector<Pixel> expected = px;
                 const std::int64_t n = ReferenceFill(expected, w, h, x, y, seed, kGreen);
-                ScreenRect changed;  // the smallest rectangle around the pixels the fill changes
+                ScreenRect changed;  // the rows the fill changes, across the whole width
                 for (int py = 0; py < h; ++py)
                     for (int pxi = 0; pxi < w; ++pxi)
-                        if (px[std::size_t(py) * w + pxi] != expected[std::size_t(py) * w + pxi])
-                            changed = changed.Union({pxi, py, pxi + 1, py + 1});
+                        if (px[std::size_t(py) * w + pxi] != expected[std::size_t(py) * w + pxi]) changed = changed.Union({0, py, w, py + 1});
                 ScreenRect painted{-1, -1, -1, -1};
                 EXPECT_EQ(FloodFillSurface(px.data(), w, h, x, y, seed, kGreen, &painted), n) << w << "x" << h;
                 EXPECT_EQ(px, expected) << w << "x" << h << " density " << density << " from " << x << "," << y;
