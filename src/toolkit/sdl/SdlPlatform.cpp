@@ -178,7 +178,11 @@ void SdlPlatform::Present(const Frame& frame, const std::vector<ScreenRect>& cha
         SDL_UpdateTexture(texture_, &area, frame.pixels.data() + std::size_t(r.top) * Frame::kWidth + std::size_t(r.left), Frame::kWidth * 4);
         whole = whole || (r.Width() == Frame::kWidth && r.Height() == Frame::kHeight);
     }
-    if (keepsPixels_ && !whole) {
+    // A part scaled on its own samples the scene from another starting point than the whole
+    // does, and would come out a pixel off here and there: only unscaled parts are drawn alone.
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (keepsPixels_ && !whole && scaleX == 1.0f && scaleY == 1.0f) {
         // The window surface still shows the last frame: only what changed is drawn into it.
         for (const ScreenRect& r : changed) {
             const SDL_Rect area{r.left, r.top, r.Width(), r.Height()};
