@@ -189,7 +189,7 @@ void SdlPlatform::Present(const Frame& frame, const std::vector<ScreenRect>& cha
             SDL_RenderCopy(renderer_, texture_, &area, &area);
         }
     } else {
-        // An accelerated back buffer is not kept between presents: the whole scene, bars included.
+        // The whole scene, bars included: an accelerated back buffer is not kept between presents.
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
