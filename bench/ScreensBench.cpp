@@ -46,7 +46,7 @@ struct BenchProgram {
 constexpr float kBackgroundX = 10, kBackgroundY = 300;
 
 enum Cache : int { kCached = 0, kUncached = 1 };
-// The frame after the event: composed whatever happened, or only when something changed (as the
+// The frame after the event: all of it composed whatever happened, or only what changed (as the
 // main loop draws).
 enum Render : int { kAlways = 0, kIfChanged = 1 };
 
@@ -58,8 +58,12 @@ void ForgetPicturesIfAsked(benchmark::State& state) {
 }
 
 void Draw(benchmark::State& state, Window& window) {
-    if (state.range(1) == kAlways) window.RenderNow();
-    else window.RenderIfNeeded();
+    if (state.range(1) == kAlways) {
+        window.Invalidate();
+        window.RenderNow();
+    } else {
+        window.RenderIfNeeded();
+    }
 }
 
 void Label(benchmark::State& state) {
@@ -103,6 +107,20 @@ void BM_ThumbnailHover(benchmark::State& state) {
     Label(state);
 }
 
+// Onto the eraser button and back to the background: each move lights it or puts it out.
+void BM_ButtonHover(benchmark::State& state) {
+    BenchProgram program;
+    bool over = false;
+    for (auto _ : state) {
+        ForgetPicturesIfAsked(state);
+        over = !over;
+        if (over) program.MoveOver(program.form->Rubber);
+        else program.MoveTo(kBackgroundX, kBackgroundY);
+        Draw(state, program.form->window);
+    }
+    Label(state);
+}
+
 void BM_GalleryOpening(benchmark::State& state) {
     BenchProgram program;
     for (auto _ : state) {
@@ -130,6 +148,7 @@ void BM_ComposeFrame(benchmark::State& state) {
 BENCHMARK(BM_BackgroundMoveMainScreen)->ArgsProduct({{kCached, kUncached}, {kAlways, kIfChanged}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackgroundMoveGalleryScreen)->ArgsProduct({{kCached, kUncached}, {kAlways, kIfChanged}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThumbnailHover)->ArgsProduct({{kCached, kUncached}, {kAlways, kIfChanged}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ButtonHover)->ArgsProduct({{kCached, kUncached}, {kAlways, kIfChanged}})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GalleryOpening)->Args({kCached, kAlways})->Args({kUncached, kAlways})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComposeFrame)->Unit(benchmark::kMillisecond);
 

@@ -48,7 +48,8 @@ void WipePassPixelWrites(benchmark::State& state) {
 }
 BENCHMARK(WipePassPixelWrites)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
-// A platform on the real clock that sleeps for real and copies each frame as a present would.
+// A platform on the real clock that sleeps for real and copies what changed of each frame as a
+// present would.
 class RealClockPlatform : public cg::HeadlessPlatform {
 public:
     std::uint64_t NowMs() override {
@@ -58,8 +59,12 @@ public:
         const auto now = NowMs();
         if (deadlineMs > now) std::this_thread::sleep_for(std::chrono::milliseconds(deadlineMs - now));
     }
-    void Present(const cg::Frame& frame) override {
-        std::memcpy(screen.data(), frame.pixels.data(), screen.size() * sizeof(cg::Pixel));
+    void Present(const cg::Frame& frame, const std::vector<cg::ScreenRect>& changed) override {
+        for (const cg::ScreenRect& r : changed)
+            for (int y = r.top; y < r.bottom; ++y) {
+                const std::size_t at = std::size_t(y) * cg::Frame::kWidth + std::size_t(r.left);
+                std::memcpy(screen.data() + at, frame.pixels.data() + at, std::size_t(r.Width()) * sizeof(cg::Pixel));
+            }
         presents.push_back(Clock::now());
     }
     std::vector<cg::Pixel> screen = std::vector<cg::Pixel>(std::size_t(cg::Frame::kWidth) * cg::Frame::kHeight);
@@ -98,8 +103,8 @@ BENCHMARK(PacedWipe)->Iterations(2)->Unit(benchmark::kMillisecond);
 class TimedSdlPlatform : public cg::SdlPlatform {
 public:
     using SdlPlatform::SdlPlatform;
-    void Present(const cg::Frame& frame) override {
-        SdlPlatform::Present(frame);
+    void Present(const cg::Frame& frame, const std::vector<cg::ScreenRect>& changed) override {
+        SdlPlatform::Present(frame, changed);
         presents.push_back(Clock::now());
     }
     std::vector<Clock::time_point> presents;

@@ -1,6 +1,7 @@
 #include "toolkit/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "toolkit/FloodFill.h"
 #include "toolkit/PenLine.h"
@@ -9,6 +10,26 @@
 namespace cg {
 namespace {
 constexpr Pixel kWindowColour = Rgb(255, 255, 255);
+
+// A canvas coordinate as a whole pixel, held within a pixel of the canvas so a stroke far beyond
+// its edges converts safely.
+int ClampedPixel(double v, int size) { return int(std::clamp(v, -1.0, double(size) + 1)); }
+
+// The pixels a stroke can touch: its ends widened by the pen, and a pixel more for rounding.
+ScreenRect StrokeArea(double x1, double y1, double x2, double y2) {
+    if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return {};
+    const double reach = Canvas::kPenWidth / 2.0 + 1;
+    return {ClampedPixel(std::floor(std::min(x1, x2) - reach), Canvas::kWidth), ClampedPixel(std::floor(std::min(y1, y2) - reach), Canvas::kHeight),
+            ClampedPixel(std::ceil(std::max(x1, x2) + reach), Canvas::kWidth) + 1, ClampedPixel(std::ceil(std::max(y1, y2) + reach), Canvas::kHeight) + 1};
+}
+
+// What the canvas keeps of a loaded picture besides the pixels it copied: where it came from.
+PictureRef SourceOnly(const PictureRef& picture) {
+    if (!picture) return nullptr;
+    auto stub = std::make_shared<Picture>();
+    stub->source = picture->source;
+    return stub;
+}
 }
 
 Canvas::Canvas(Window& window, std::string name)
@@ -24,7 +45,8 @@ void Canvas::SetPicture(PictureRef picture) {
     if (!autoRedraw_) screen_ = image_;
     // The same page loaded again still wipes what was painted on it: always a new frame.
     Changed();
-    Control::SetPicture(std::move(picture));
+    // The image is the canvas's own copy, so the decoded page need not stay in memory.
+    Control::SetPicture(SourceOnly(picture));
 }
 
 PictureRef Canvas::Image() const {
@@ -39,12 +61,13 @@ std::int32_t Canvas::Point(int x, int y) const {
 }
 
 void Canvas::FloodFill(int x, int y, Pixel seed) {
-    if (FloodFillSurface(image_.data(), kWidth, kHeight, x, y, seed, fillColour_) > 0) Changed();
+    ScreenRect painted;
+    if (FloodFillSurface(image_.data(), kWidth, kHeight, x, y, seed, fillColour_, &painted) > 0) Changed(painted);
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2) {
     DrawPenLine(image_.data(), kWidth, kHeight, x1, y1, x2, y2, kPenWidth, foreColour_);
-    Changed();
+    Changed(StrokeArea(x1, y1, x2, y2));
 }
 
 void Canvas::SetAutoRedraw(bool on) {
@@ -62,7 +85,7 @@ void Canvas::SetAutoRedraw(bool on) {
 void Canvas::SetPixelV(int x, int y, Pixel colour) {
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
     (autoRedraw_ ? image_ : screen_)[std::size_t(y) * kWidth + std::size_t(x)] = colour & kColourMask;
-    Changed();
+    Changed({x, y, x + 1, y + 1});
 }
 
 }  // namespace cg

@@ -18,6 +18,7 @@ public:
 
     // Loading a picture replaces the whole image: the picture is drawn from the top-left corner
     // over the window colour and clipped, so the image stays 750 x 600 whatever the file held.
+    // The canvas keeps of the picture only where it came from (GetPicture, PicturePath).
     void SetPicture(PictureRef picture) override;
 
     // A picture of the persistent image (colours 0x00BBGGRR).

@@ -7,19 +7,37 @@ namespace cg {
 Control::Control(Window& window, std::string name, ControlKind kind)
     : window_(window), name_(std::move(name)), kind_(kind) {}
 
-void Control::Changed() { window_.Invalidate(); }
+ScreenRect Control::Bounds() const {
+    const int left = int(left_), top = int(top_);
+    return {left, top, left + width_, top + height_};
+}
 
+void Control::Changed() { Changed({0, 0, width_, height_}); }
+
+void Control::Changed(const ScreenRect& part) {
+    if (!visible_ || !IsPointerTarget()) return;
+    const ScreenRect bounds = Bounds();
+    window_.Invalidate(part.Offset(bounds.left, bounds.top).Intersect(bounds));
+}
+
+// A move or a new size redraws where the control was and where it is now.
 void Control::SetLeft(float left) {
+    if (left == left_) return;
+    Changed();
     left_ = left;
     Changed();
 }
 
 void Control::SetTop(float top) {
+    if (top == top_) return;
+    Changed();
     top_ = top;
     Changed();
 }
 
 void Control::SetSize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    Changed();
     width_ = width;
     height_ = height;
     Changed();
@@ -27,15 +45,15 @@ void Control::SetSize(int width, int height) {
 
 void Control::SetVisible(bool visible) {
     if (visible_ == visible) return;
+    if (IsPointerTarget()) window_.Invalidate(Bounds());
     visible_ = visible;
-    Changed();
     window_.ControlAvailabilityChanged(*this);
 }
 
+// Enabled or not, a control looks the same.
 void Control::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
-    Changed();
     window_.ControlAvailabilityChanged(*this);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "toolkit/Picture.h"
+#include "toolkit/ScreenRect.h"
 
 namespace cg {
 
@@ -24,7 +25,8 @@ using MouseHandler = std::function<void(int button, int shift, float x, float y)
 using KeyHandler = std::function<void(int keyCode, int shift)>;
 
 // A control of the window: geometry, visibility, enabled state, picture and cursor, plus the
-// event handlers wired to it. Every change marks the window for redrawing; nothing is drawn here.
+// event handlers wired to it. Every change that shows marks the control's area of the window for
+// redrawing; nothing is drawn here.
 class Control {
 public:
     Control(Window& window, std::string name, ControlKind kind);
@@ -42,6 +44,8 @@ public:
     void SetLeft(float left);
     void SetTop(float top);
     void SetSize(int width, int height);
+    // The window pixels the control covers (its position truncated, as it is drawn).
+    ScreenRect Bounds() const;
 
     bool Visible() const { return visible_; }
     bool Enabled() const { return enabled_; }
@@ -78,7 +82,10 @@ public:
     KeyHandler KeyDown;
 
 protected:
+    // The control's area, or a part of it in its own pixels, must be drawn again. Nothing of a
+    // hidden control is drawn, so nothing of it needs drawing again.
     void Changed();
+    void Changed(const ScreenRect& part);
     Window& window_;
 
 private:

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "toolkit/Colour.h"
+#include "toolkit/ScreenRect.h"
 
 namespace cg {
 
@@ -9,7 +10,9 @@ namespace cg {
 // 4-connected to (x, y) through pixels of `seed` becomes `fill`; nothing else changes. Diagonal
 // neighbours do not connect. A start outside the buffer, or on another colour, changes nothing;
 // so does seed == fill. A scanline span fill with an explicit stack, so the deepest area costs no
-// recursion. Returns the number of pixels painted.
-std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y, Pixel seed, Pixel fill);
+// recursion. Returns the number of pixels painted; `painted`, when given, receives the rows that
+// hold them, across the whole width (empty when none), so only those need showing again.
+std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y, Pixel seed, Pixel fill,
+                              ScreenRect* painted = nullptr);
 
 }  // namespace cg

@@ -24,8 +24,9 @@ public:
     void SleepUntil(std::uint64_t deadlineMs) override {
         if (deadlineMs > now) now = deadlineMs;
     }
-    void Present(const Frame& frame) override {
+    void Present(const Frame& frame, const std::vector<ScreenRect>& changed) override {
         ++framesPresented;
+        lastChanged = changed;
         if (onPresent) onPresent(frame, now);
     }
     void SetWindowVisible(bool visible) override;
@@ -56,6 +57,8 @@ public:
     CursorKind pointer = CursorKind::Standard;
     const Picture* pointerIcon = nullptr;
     int framesPresented = 0;
+    // The parts of the scene the last frame said had changed.
+    std::vector<ScreenRect> lastChanged;
     // Sees every frame as it is presented, with the clock at that moment.
     std::function<void(const Frame&, std::uint64_t)> onPresent;
     // Each platform call in order, for tests of sequences ("show", "fullscreen", "restore", ...).

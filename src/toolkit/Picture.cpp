@@ -9,23 +9,17 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <unordered_map>
 
 #include "toolkit/GifDecoder.h"
 #include "toolkit/PathResolver.h"
+#include "toolkit/PictureCache.h"
 #include "toolkit/ToolkitError.h"
 
 namespace cg {
 namespace {
 
-struct CacheEntry {
-    long long size = -1;
-    long long mtimeNs = 0;
-    PictureRef picture;  // null: the file of this size and time did not decode
-};
-
-std::unordered_map<std::string, CacheEntry>& Cache() {
-    static std::unordered_map<std::string, CacheEntry> cache;
+PictureCache& Cache() {
+    static PictureCache cache;
     return cache;
 }
 
@@ -118,27 +112,20 @@ PictureRef LoadPicture(const std::string& path) {
     const std::string file = ResolvePath(path);
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw ToolkitError("missing picture " + path);
-    const long long mtimeNs = (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    const PictureCache::Stamp stamp{st.st_size, (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
 
-    auto& cache = Cache();
-    if (auto it = cache.find(file); it != cache.end() && it->second.size == st.st_size && it->second.mtimeNs == mtimeNs) {
-        if (!it->second.picture) throw ToolkitError("cannot decode " + path);
-        if (it->second.picture->source == path) return it->second.picture;
-        auto renamed = std::make_shared<Picture>(*it->second.picture);
-        renamed->source = path;
-        return renamed;
-    }
+    PictureCache& cache = Cache();
+    if (PictureRef cached = cache.Find(file, stamp, path)) return cached;
 
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof()) throw ToolkitError("cannot read " + path);
-    if (cache.size() > 512) cache.clear();
     try {
         PictureRef picture = DecodePicture(bytes.data(), bytes.size(), path);
-        cache[file] = CacheEntry{st.st_size, mtimeNs, picture};
+        cache.Keep(file, stamp, picture);
         return picture;
     } catch (const ToolkitError&) {
-        cache[file] = CacheEntry{st.st_size, mtimeNs, nullptr};
+        cache.KeepUndecodable(file, stamp);
         throw;
     }
 }
@@ -168,9 +155,9 @@ void SavePicture(const Picture& picture, const std::string& path) {
         throw ToolkitError("cannot save " + path);
     }
     // The next load must read what was just written, even within one tick of the file clock.
-    Cache().erase(file);
+    Cache().Forget(file);
 }
 
-void ClearPictureCache() { Cache().clear(); }
+void ClearPictureCache() { Cache().Clear(); }
 
 }  // namespace cg

@@ -5,6 +5,7 @@
 
 #include "toolkit/Control.h"
 #include "toolkit/KeyEvent.h"
+#include "toolkit/ScreenRect.h"
 
 namespace cg {
 
@@ -47,7 +48,9 @@ public:
     // whose clock only moves when told may return at once.
     virtual void SleepUntil(std::uint64_t deadlineMs) { (void)deadlineMs; }
 
-    virtual void Present(const Frame& frame) = 0;
+    // Shows the frame. Only the `changed` parts differ from the frame shown before; the rest of
+    // the screen may be kept as it was.
+    virtual void Present(const Frame& frame, const std::vector<ScreenRect>& changed) = 0;
     virtual void SetWindowVisible(bool visible) = 0;
     virtual void MinimizeWindow() = 0;
     virtual void SetPointer(CursorKind cursor, const Picture* customIcon) = 0;

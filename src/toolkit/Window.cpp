@@ -6,13 +6,16 @@
 
 namespace cg {
 
-Window::Window(Platform& platform) : platform_(platform) {}
+// Events handled in one go before a frame is drawn, at most: a flood of input must not keep the
+// screen from ever catching up.
+constexpr int kMaxEventsPerFrame = 256;
+
+Window::Window(Platform& platform) : platform_(platform) { dirty_.AddAll(); }
 
 template <class T>
 T& Window::Add(std::unique_ptr<T> control) {
     T& ref = *control;
     controls_.push_back(std::move(control));
-    dirty_ = true;
     return ref;
 }
 
@@ -32,7 +35,7 @@ Control* Window::Find(const std::string& name) const {
 void Window::SetBackground(PictureRef picture) {
     if (picture == background_) return;
     background_ = std::move(picture);
-    dirty_ = true;
+    Invalidate();
 }
 
 void Window::Minimize() {
@@ -44,7 +47,7 @@ void Window::SetVisible(bool visible) {
     visible_ = visible;
     if (visible) minimized_ = false;
     platform_.SetWindowVisible(visible);
-    dirty_ = true;
+    Invalidate();
 }
 
 // ---- focus -------------------------------------------------------------------------------
@@ -213,9 +216,9 @@ void Window::Dispatch(const InputEvent& event) {
             minimized_ = false;
             buttonsHeld_ = 0;
             capture_ = leftPressed_ = nullptr;
-            dirty_ = true;
+            Invalidate();
             break;
-        case InputEvent::Type::Exposed: dirty_ = true; break;
+        case InputEvent::Type::Exposed: Invalidate(); break;
     }
 }
 
@@ -245,7 +248,16 @@ void Window::ProcessEvents(std::optional<std::uint64_t> deadlineMs) {
     RenderIfNeeded();
     std::optional<std::uint64_t> wakeAt = NextTimerDue();
     if (deadlineMs && (!wakeAt || *deadlineMs < *wakeAt)) wakeAt = deadlineMs;
-    if (auto event = platform_.WaitEvent(wakeAt)) Dispatch(*event);
+    if (auto event = platform_.WaitEvent(wakeAt)) {
+        Dispatch(*event);
+        // What arrived meanwhile is handled before the frame: a burst of pointer moves costs one
+        // frame, not one each. A deadline already past only takes what is queued.
+        for (int n = 1; n < kMaxEventsPerFrame && !unloaded_; ++n) {
+            auto queued = platform_.WaitEvent(std::uint64_t{0});
+            if (!queued) break;
+            Dispatch(*queued);
+        }
+    }
     FireDueTimers();
     RenderIfNeeded();
 }
@@ -265,14 +277,18 @@ void Window::UnloadWindow() {
 // ---- drawing -----------------------------------------------------------------------------
 
 void Window::RenderIfNeeded() {
-    if (dirty_) RenderNow();
+    if (Dirty()) RenderNow();
 }
 
 void Window::RenderNow() {
-    dirty_ = false;
-    if (!visible_ || unloaded_) return;
-    Compose(frame_);
-    platform_.Present(frame_);
+    if (!visible_ || unloaded_) {
+        // Nothing is shown; showing the window again recomposes all of it.
+        dirty_.Clear();
+        return;
+    }
+    for (const ScreenRect& part : dirty_.Rects()) Compose(frame_, part);
+    platform_.Present(frame_, dirty_.Rects());
+    dirty_.Clear();
 }
 
 }  // namespace cg

@@ -7,6 +7,7 @@
 
 #include "toolkit/Canvas.h"
 #include "toolkit/Control.h"
+#include "toolkit/DirtyRegion.h"
 #include "toolkit/Platform.h"
 
 namespace cg {
@@ -76,8 +77,9 @@ public:
     void FireDueTimers();
     std::optional<std::uint64_t> NextTimerDue() const;
 
-    // Handles the next event or timer tick, waiting until `deadlineMs` at most, then draws the
-    // frame if anything changed. Used by the main loop and by waits that keep handling events.
+    // Handles the next event, and every other that has already arrived, or the timer ticks due,
+    // waiting until `deadlineMs` at most; then draws one frame if anything changed. Used by the
+    // main loop and by waits that keep handling events.
     void ProcessEvents(std::optional<std::uint64_t> deadlineMs);
     // The main loop: runs until the window is unloaded.
     void Run();
@@ -86,12 +88,16 @@ public:
     void UnloadWindow();
     bool Unloaded() const { return unloaded_; }
 
-    // Drawing: changes mark the window dirty; a frame is composed only when needed.
-    void Invalidate() { dirty_ = true; }
-    bool Dirty() const { return dirty_; }
+    // Drawing: changes mark the part of the scene they touch; a frame recomposes only those parts
+    // and is drawn only when there are some.
+    void Invalidate() { dirty_.AddAll(); }
+    void Invalidate(const ScreenRect& part) { dirty_.Add(part); }
+    bool Dirty() const { return !dirty_.Empty(); }
     void RenderIfNeeded();
+    // Draws a frame whether or not anything changed (paced animations show each of their steps).
     void RenderNow();
     void Compose(Frame& frame) const;
+    void Compose(Frame& frame, const ScreenRect& part) const;
     const Frame& LastFrame() const { return frame_; }
 
     // A key as the window's key handling receives it after the filter: to the control with the
@@ -129,7 +135,7 @@ private:
     CursorKind shownCursor_ = CursorKind::Standard;
     bool pointerShown_ = false;
     bool unloaded_ = false;
-    bool dirty_ = true;
+    DirtyRegion dirty_{ScreenRect{0, 0, kWidth, kHeight}};
     Frame frame_;
 };
 

@@ -20,15 +20,17 @@ e2e_fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display at 1024 x 768 unless a display is already there. It must not reset
-# when its last client leaves: between two tests that is often the case, and a program that
-# connects while the server resets finds no display at all.
+# Starts Xvfb on a free display at 1024 x 768 unless a display is already there; with a size
+# (WIDTHxHEIGHT), always starts one of that size. It must not reset when its last client leaves:
+# between two tests that is often the case, and a program that connects while the server resets
+# finds no display at all.
 e2e_display() {
-    if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return; fi
+    local size=${1:-}
+    if [ -z "$size" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return; fi
     local n
     for n in $(seq 90 130); do
         [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+        Xvfb ":$n" -screen 0 "${size:-1024x768}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
         E2E_PIDS+=($!)
         export DISPLAY=":$n"
         for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done

@@ -93,7 +93,7 @@ TEST(FloodFill, TheSeedColourAsFillChangesNothingAndEnds) {
     EXPECT_EQ(g.pixels, before.pixels);
 }
 
-TEST(FloodFill, AgreesWithThePixelByPixelDefinitionOnNoise) {
+TEST(FloodFill, AgreesWithThePixelByPixelDefinitionOnNoiseAndReportsWhatItPainted) {
     // Random pictures of two or three colours make every shape of run and hole there is.
     std::mt19937 random(20240611);
     const int sizes[][2] = {{1, 1}, {1, 37}, {41, 1}, {5, 3}, {17, 13}, {64, 64}, {101, 7}};
@@ -109,8 +109,15 @@ TEST(FloodFill, AgreesWithThePixelByPixelDefinitionOnNoise) {
                 const Pixel seed = px[std::size_t(y) * w + x];
                 std::vector<Pixel> expected = px;
                 const std::int64_t n = ReferenceFill(expected, w, h, x, y, seed, kGreen);
-                EXPECT_EQ(FloodFillSurface(px.data(), w, h, x, y, seed, kGreen), n) << w << "x" << h;
+                ScreenRect changed;  // the rows the fill changes, across the whole width
+                for (int py = 0; py < h; ++py)
+                    for (int pxi = 0; pxi < w; ++pxi)
+                        if (px[std::size_t(py) * w + pxi] != expected[std::size_t(py) * w + pxi]) changed = changed.Union({0, py, w, py + 1});
+                ScreenRect painted{-1, -1, -1, -1};
+                EXPECT_EQ(FloodFillSurface(px.data(), w, h, x, y, seed, kGreen, &painted), n) << w << "x" << h;
                 EXPECT_EQ(px, expected) << w << "x" << h << " density " << density << " from " << x << "," << y;
+                if (n > 0) EXPECT_EQ(painted, changed) << w << "x" << h << " from " << x << "," << y;
+                else EXPECT_TRUE(painted.Empty());
             }
         }
     }

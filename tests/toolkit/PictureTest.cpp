@@ -103,6 +103,29 @@ TEST(Picture, TheCacheNeverHidesAFileThatWentAwayOrChanged) {
     EXPECT_EQ(LoadPicture(path)->width, 3);
 }
 
+// Controls tell a new picture from the one they show by identity: the same spelling must give the
+// same object, whichever spelling was loaded first. Large pictures live only while they are held.
+TEST(Picture, TheSamePathGivesTheSameObjectAndLargePicturesAreKeptOnlyWhileHeld) {
+    test::TempFolder folder;
+    SavePicture(Picture(2, 2, Rgb(255, 0, 0)), folder.Path() + "/SMALL.GIF");
+    SavePicture(Picture(300, 300, Rgb(0, 0, 255)), folder.Path() + "/LARGE.GIF");
+    const std::string small = folder.Path() + "/SMALL.GIF", otherSpelling = folder.Path() + "//small.gif";
+    const PictureRef first = LoadPicture(small), renamed = LoadPicture(otherSpelling);
+    EXPECT_EQ(LoadPicture(small), first);
+    EXPECT_EQ(LoadPicture(otherSpelling), renamed);
+    EXPECT_EQ(renamed->source, otherSpelling);
+
+    std::weak_ptr<const Picture> smallSeen = LoadPicture(small), largeSeen;
+    {
+        const PictureRef large = LoadPicture(folder.Path() + "/LARGE.GIF");
+        EXPECT_EQ(LoadPicture(folder.Path() + "/LARGE.GIF"), large);
+        largeSeen = large;
+    }
+    EXPECT_TRUE(largeSeen.expired());
+    EXPECT_FALSE(smallSeen.expired());
+    EXPECT_EQ(LoadPicture(folder.Path() + "/LARGE.GIF")->width, 300);
+}
+
 TEST(Picture, SavingIntoAMissingFolderFailsAndLeavesNothing) {
     test::TempFolder folder;
     EXPECT_THROW(SavePicture(Picture(2, 2), folder.Path() + "/NOWHERE/01.GIF"), ToolkitError);

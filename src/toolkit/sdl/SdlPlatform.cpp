@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "toolkit/ToolkitError.h"
+#include "toolkit/sdl/SceneRenderer.h"
 #include "toolkit/sdl/SdlKeys.h"
 #include "toolkit/sdl/X11InputGrab.h"
 
@@ -71,10 +72,10 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory, Pixel coverColour) 
     SDL_GetDisplayBounds(0, &desktop);
     window_ = SDL_CreateWindow("Crayon Garden", desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     if (window_ == nullptr) throw ToolkitError(std::string("cannot open a window: ") + SDL_GetError());
-    renderer_ = SDL_CreateRenderer(window_, -1, 0);
-    if (renderer_ == nullptr) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    renderer_ = CreateSceneRenderer(window_);
     if (renderer_ == nullptr) throw ToolkitError(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(renderer_, Frame::kWidth, Frame::kHeight);
+    keepsPixels_ = KeepsItsPixels(renderer_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, Frame::kWidth, Frame::kHeight);
     if (texture_ == nullptr) throw ToolkitError(std::string("cannot make the scene texture: ") + SDL_GetError());
 
@@ -195,11 +196,30 @@ std::optional<InputEvent> SdlPlatform::TranslateWindowEvent(int windowEvent) {
     return out;
 }
 
-void SdlPlatform::Present(const Frame& frame) {
-    SDL_UpdateTexture(texture_, nullptr, frame.pixels.data(), Frame::kWidth * 4);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+void SdlPlatform::Present(const Frame& frame, const std::vector<ScreenRect>& changed) {
+    // The texture keeps the last frame: only what changed is copied into it.
+    bool whole = false;
+    for (const ScreenRect& r : changed) {
+        const SDL_Rect area{r.left, r.top, r.Width(), r.Height()};
+        SDL_UpdateTexture(texture_, &area, frame.pixels.data() + std::size_t(r.top) * Frame::kWidth + std::size_t(r.left), Frame::kWidth * 4);
+        whole = whole || (r.Width() == Frame::kWidth && r.Height() == Frame::kHeight);
+    }
+    // A part scaled on its own samples the scene from another starting point than the whole
+    // does, and would come out a pixel off here and there: only unscaled parts are drawn alone.
+    float scaleX = 0, scaleY = 0;
+    SDL_RenderGetScale(renderer_, &scaleX, &scaleY);
+    if (keepsPixels_ && !whole && scaleX == 1.0f && scaleY == 1.0f) {
+        // The window surface still shows the last frame: only what changed is drawn into it.
+        for (const ScreenRect& r : changed) {
+            const SDL_Rect area{r.left, r.top, r.Width(), r.Height()};
+            SDL_RenderCopy(renderer_, texture_, &area, &area);
+        }
+    } else {
+        // The whole scene, bars included: an accelerated back buffer is not kept between presents.
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer_);
 }
 

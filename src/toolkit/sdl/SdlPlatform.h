@@ -34,7 +34,7 @@ public:
     std::uint64_t NowMs() override;
     std::optional<InputEvent> WaitEvent(std::optional<std::uint64_t> deadlineMs) override;
     void SleepUntil(std::uint64_t deadlineMs) override;
-    void Present(const Frame& frame) override;
+    void Present(const Frame& frame, const std::vector<ScreenRect>& changed) override;
     void SetWindowVisible(bool visible) override;
     void MinimizeWindow() override;
     void SetPointer(CursorKind cursor, const Picture* customIcon) override;
@@ -63,6 +63,7 @@ private:
     SDL_Cursor* arrow_ = nullptr;
     Pixel coverColour_;
     std::unique_ptr<X11InputGrab> x11Grab_;
+    bool keepsPixels_ = false;  // the renderer's target keeps the last frame between presents
     bool keyboardLocked_ = false;
     bool minimized_ = false;
     bool shown_ = false;   // the program shows its scene
