@@ -7,7 +7,6 @@
 # it, and its newest entry names the maintainer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$PWD
 out=$(realpath "${1:-.}")
 build=build-deb
 changelog=packaging/debian/changelog
