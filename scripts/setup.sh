@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Crayon Garden needs that are missing, then configures and builds.
-#   scripts/setup.sh [--test] [--bench] [--fuzz] [--no-build] [--build-dir DIR] [-- CMAKE_ARGS...]
-# --test also installs what the tests need (X server, xdotool, CUPS with a PDF printer, ...).
+#   scripts/setup.sh [--test] [--package] [--bench] [--fuzz] [--no-build] [--build-dir DIR] [-- CMAKE_ARGS...]
+# --test also installs what the tests need (X server, xdotool, CUPS with a PDF printer, ...);
+# --package what making the Debian package needs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=build
-want_test=0 want_bench=0 want_fuzz=0 do_build=1
+want_test=0 want_package=0 want_bench=0 want_fuzz=0 do_build=1
 cmake_args=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --test) want_test=1 ;;
+        --package) want_package=1 ;;
         --bench) want_bench=1 ;;
         --fuzz) want_fuzz=1 ;;
         --no-build) do_build=0 ;;
@@ -25,6 +27,7 @@ packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2
           libfluidsynth-dev timgm6mb-soundfont libcups2-dev xdg-utils)
 [ $want_test = 1 ] && packages+=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick
                                  openbox cups cups-client printer-driver-cups-pdf poppler-utils sox python3)
+[ $want_package = 1 ] && packages+=(dpkg-dev)
 [ $want_bench = 1 ] && packages+=(libbenchmark-dev libopencv-dev)
 [ $want_fuzz = 1 ] && packages+=(clang libclang-rt-14-dev)
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "main/UserDataDirectory.h"
+
 namespace cg {
 
 class Platform;
@@ -20,6 +22,9 @@ struct Services {
     // The directory that holds the program file, as the platform reports it (no trailing
     // separator unless it is the root).
     std::string applicationDirectory;
+    // The user's own data folder, where the printed page goes when the program's folder is not
+    // writable (a system-wide install). Tests name a temporary one.
+    std::string userDataDirectory = UserDataDirectory();
 };
 
 }  // namespace cg

@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "support/TestProgram.h"
+#include "toolkit/PathResolver.h"
 
 namespace cg {
 namespace {
 
 using test::TestProgram;
+namespace fs = std::filesystem;
 
 constexpr std::uint32_t kP = 80;
 constexpr Pixel kGreen = Rgb(0, 160, 0);
@@ -60,15 +64,16 @@ std::vector<Pixel> Rgb24(const std::vector<Pixel>& pixels) {
     return out;
 }
 
-std::string SavedPage(TestProgram& program) { return program.directory.File("MY_PICTURE/01.GIF"); }
-
-// What 01.GIF holds, read around the picture cache.
-PictureRef ReadSavedPage(TestProgram& program) {
-    std::ifstream in(SavedPage(program), std::ios::binary);
+// A bitmap file, read around the picture cache; null when there is none.
+PictureRef ReadBitmap(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return nullptr;
     return DecodePicture(bytes.data(), bytes.size(), "01.GIF");
 }
+
+// What 01.GIF beside the program holds.
+PictureRef ReadSavedPage(TestProgram& program) { return ReadBitmap(program.directory.File("MY_PICTURE/01.GIF")); }
 
 TEST(Printing, RightAfterStartSavesAndPrintsTheCleanFirstPage) {
     TestProgram program;
@@ -163,19 +168,6 @@ TEST(Printing, ASecondCommandDuringTheNoticePrintsBothPagesEachAsItWasAsked) {
     EXPECT_EQ(Rgb24(ReadSavedPage(program)->pixels), second);
 }
 
-TEST(Printing, WithoutMyPictureNothingIsShownOrPrinted) {
-    TestProgram program;
-    program.Start();
-    std::filesystem::remove_all(program.directory.File("MY_PICTURE"));
-    const std::vector<Pixel> before = program.form->Slika.ImagePixels();
-    const std::uint64_t began = program.platform.now;
-    program.Key(kP, true);
-    EXPECT_EQ(program.platform.now, began);
-    EXPECT_FALSE(program.form->PrintPict.Visible());
-    EXPECT_TRUE(program.printer.calls.empty());
-    EXPECT_EQ(program.form->Slika.ImagePixels(), before);
-}
-
 TEST(Printing, ARefusingPrinterStillShowsTheNoticeForThreeSeconds) {
     TestProgram program;
     program.Start();
@@ -187,6 +179,81 @@ TEST(Printing, ARefusingPrinterStillShowsTheNoticeForThreeSeconds) {
     EXPECT_TRUE(program.printer.pages.empty());
     EXPECT_TRUE(ReadSavedPage(program));
 }
+
+// Where the page is saved, by what the program's MY_PICTURE and the user's data folder are.
+enum class Beside { WritableFolder, ReadOnlyFolder, Missing, AFile };
+enum class UserData { Missing, Folder, AFile, Unknown };
+enum class SavedIn { Beside, UserFolder, Nowhere };
+struct SaveCase {
+    const char* name;
+    Beside beside;
+    UserData user;
+    SavedIn savedIn;
+};
+
+void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
+
+class PrintingSavesTo : public testing::TestWithParam<SaveCase> {};
+
+TEST_P(PrintingSavesTo, TheFirstPlaceThatTakesThePageOrNowhere) {
+    const SaveCase& c = GetParam();
+    // Permission bits do not stop root; a file where the folder belongs stops everyone.
+    if (c.beside == Beside::ReadOnlyFolder && ::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    TestProgram program;
+    program.Start();
+    const std::string beside = program.directory.File("MY_PICTURE");
+    const std::string userData = program.directory.UserData();
+    switch (c.beside) {
+        case Beside::WritableFolder: break;
+        case Beside::ReadOnlyFolder: fs::permissions(beside, fs::perms::owner_read | fs::perms::owner_exec); break;
+        case Beside::Missing: fs::remove_all(beside); break;
+        case Beside::AFile:
+            fs::remove_all(beside);
+            std::ofstream(beside) << "not a folder";
+            break;
+    }
+    switch (c.user) {
+        case UserData::Missing: break;
+        case UserData::Folder: fs::create_directories(userData); break;
+        case UserData::AFile: std::ofstream(userData) << "not a folder"; break;
+        case UserData::Unknown: program.form->services.userDataDirectory.clear(); break;
+    }
+    const std::string inUserFolder = userData + "/crayon-garden/MY_PICTURE/01.GIF";
+    FormaMain& f = *program.form;
+    const std::vector<Pixel> page = f.Slika.ImagePixels();
+    const std::uint64_t began = program.platform.now;
+
+    program.Key(kP, true);
+
+    if (c.savedIn == SavedIn::Nowhere) {
+        EXPECT_EQ(program.platform.now, began);
+        EXPECT_FALSE(f.PrintPict.Visible());
+        EXPECT_TRUE(program.printer.calls.empty());
+        EXPECT_EQ(f.Slika.ImagePixels(), page);
+        EXPECT_FALSE(fs::exists(inUserFolder));
+        return;
+    }
+    const std::string saved = c.savedIn == SavedIn::Beside ? beside + "/01.GIF" : inUserFolder;
+    const PictureRef bitmap = ReadBitmap(saved);
+    ASSERT_TRUE(bitmap) << "no bitmap at " << saved;
+    EXPECT_EQ(Rgb24(bitmap->pixels), page);
+    EXPECT_EQ(fs::exists(inUserFolder), c.savedIn == SavedIn::UserFolder);
+    EXPECT_EQ(ResolvePath(f.Slika.PicturePath()), ResolvePath(saved));
+    // The notice and the page follow either way.
+    EXPECT_GE(program.platform.now - began, 3000u);
+    ASSERT_EQ(program.printer.pages.size(), 1u);
+    EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), page);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Printing, PrintingSavesTo,
+    testing::Values(SaveCase{"BesideTheProgram", Beside::WritableFolder, UserData::Missing, SavedIn::Beside},
+                    SaveCase{"UserFolderMadeWhenBesideIsMissing", Beside::Missing, UserData::Missing, SavedIn::UserFolder},
+                    SaveCase{"UserFolderWhenBesideIsReadOnly", Beside::ReadOnlyFolder, UserData::Missing, SavedIn::UserFolder},
+                    SaveCase{"UserFolderWhenBesideIsAFile", Beside::AFile, UserData::Folder, SavedIn::UserFolder},
+                    SaveCase{"NowhereWhenNeitherTakesIt", Beside::AFile, UserData::AFile, SavedIn::Nowhere},
+                    SaveCase{"NowhereWithoutBesideOrAKnownUserFolder", Beside::Missing, UserData::Unknown, SavedIn::Nowhere}),
+    [](const testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace cg

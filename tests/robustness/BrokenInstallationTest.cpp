@@ -98,11 +98,12 @@ const std::vector<BrokenCase>& Cases() {
              p.ClickOn(p.form->Rubber);
              EXPECT_EQ(p.form->Slika.ImagePixels(), before);
          }},
-        {"MY_PICTURE that cannot be written to saves and prints nothing",
+        {"MY_PICTURE and the user's data folder that cannot be written to save and print nothing",
          [](const ProgramDirectory& d) {
-             // As root no permission bit stops a write, so a file stands where the folder should.
+             // As root no permission bit stops a write, so a file stands where each folder should.
              fs::remove_all(d.File("MY_PICTURE"));
              std::ofstream(d.File("MY_PICTURE")) << "not a folder";
+             std::ofstream(d.UserData()) << "not a folder";
          },
          [](TestProgram& p) {
              p.Key('P', true);

@@ -32,7 +32,7 @@ ProgramDirectory::~ProgramDirectory() {
 }
 
 TestProgram::TestProgram(ProgramDirectory::Assets assets) : directory(assets) {
-    form = std::make_unique<FormaMain>(Services{platform, sound, music, printer, shell, directory.Path()});
+    form = std::make_unique<FormaMain>(Services{platform, sound, music, printer, shell, directory.Path(), directory.UserData()});
 }
 
 TestProgram::~TestProgram() = default;

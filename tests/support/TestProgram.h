@@ -24,6 +24,8 @@ public:
     // directory only names it through the case-insensitive lookup.
     const std::string& Path() const { return path_; }
     std::string File(const std::string& relative) const { return path_ + "/" + relative; }
+    // The user's own data folder, outside the program's directory; not made in advance.
+    std::string UserData() const { return root_ + "/user data"; }
 
 private:
     std::string root_;

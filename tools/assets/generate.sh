@@ -1,6 +1,6 @@
 #!/bin/sh
-# Regenerates every delivered asset into data/ and the size table in
-# src/assets/AssetManifest.cpp. Run tools/assets/setup.sh once first.
+# Regenerates every delivered asset into data/, the application icons in packaging/icons/ and
+# the size table in src/assets/AssetManifest.cpp. Run tools/assets/setup.sh once first.
 # The result is the same on every run: fixed seeds, no timestamps, no metadata.
 set -eu
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -23,6 +23,7 @@ echo "== screens, buttons, swatches, thumbnails, overlays"
 $PY screens.py > "$CG_ASSET_WORK/screens.log"
 echo "== icons and design data"
 $PY icons.py
+$PY app_icons.py
 echo "== sounds"
 "$here/sounds.sh" "$root/data"
 echo "== music"

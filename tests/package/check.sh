@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The Debian package as a family uses it: made by scripts/package.sh, checked by lintian,
+# appstreamcli and desktop-file-validate, installed with apt-get, used by a child's account (the
+# program through its launcher, printing, the kiosk session), then purged, leaving nothing under
+# /usr. It installs and removes packages and adds an account: run it as root on a machine meant for
+# it, such as CI.
+#   tests/package/check.sh
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+[ "$(id -u)" = 0 ] || { echo "check: run as root: it installs and removes the package" >&2; exit 2; }
+
+tools=(lintian appstream desktop-file-utils xvfb xauth xdotool x11-utils imagemagick cups cups-client
+       printer-driver-cups-pdf poppler-utils sway cage grim wtype)
+missing=()
+for p in "${tools[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "check: installing ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+work=$(mktemp -d)
+chmod 755 "$work"
+trap 'rm -rf "$work"' EXIT
+scripts/package.sh "$work"
+deb=$(echo "$work"/crayon-garden_*_*.deb)
+echo "check: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
+
+# Every remark shows; errors and warnings fail.
+lintian --pedantic --fail-on error,warning "$deb"
+dpkg-deb -x "$deb" "$work/content"
+desktop-file-validate "$work/content/usr/share/applications/crayon-garden.desktop" \
+                      "$work/content/usr/share/wayland-sessions/crayon-garden-kiosk.desktop"
+appstreamcli validate --no-net "$work"/content/usr/share/metainfo/*.metainfo.xml
+
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+installed=/usr/lib/crayon-garden
+
+# A child's account, made for the check unless it is there already.
+child=crayon-child
+if ! id "$child" >/dev/null 2>&1; then
+    useradd --create-home "$child"
+    trap 'userdel --remove "$child" 2>/dev/null || true; rm -rf "$work"' EXIT
+fi
+home=$(getent passwd "$child" | cut -d: -f6)
+# The scripts from a folder the account can read (the source folder may be private to root).
+mkdir -p "$work/tests/e2e" "$work/tests/package"
+cp tests/e2e/lib.sh "$work/tests/e2e/"
+cp tests/package/print.sh tests/package/kiosk.sh "$work/tests/package/"
+chmod -R a+rX "$work/tests"
+as_child() {
+    runuser -u "$child" -- env -i HOME="$home" USER="$child" LOGNAME="$child" LANG=C.UTF-8 \
+        PATH=/usr/local/bin:/usr/bin:/bin "$@"
+}
+scripts/start-cups.sh
+as_child bash "$work/tests/package/print.sh" "$installed"
+as_child bash "$work/tests/package/kiosk.sh" "$installed"
+
+DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq crayon-garden >/dev/null
+left=$(find /usr -iname '*crayon*garden*' -o -iname 'org.crayongarden.*' | head)
+[ -z "$left" ] || { echo "check: FAIL: left behind after purge: $left" >&2; exit 1; }
+echo "check: the package installs, prints from a child's account, runs the kiosk session and purges cleanly"
