@@ -4,16 +4,13 @@
 # and the program runs on. A signal to end (as at log-out) ends it at once and cleanly, with the
 # keyboard and the mouse given back to the desktop.
 source "$(dirname "$0")/lib.sh"
-command -v openbox >/dev/null && command -v wmctrl >/dev/null || e2e_fail "needs openbox and wmctrl"
-e2e_display
-e2e_window_manager
-xmessage -geometry 300x100+10+10 "another program" &
-E2E_PIDS+=($!)
+command -v wmctrl >/dev/null || e2e_fail "needs wmctrl"
+e2e_desktop
 e2e_start
 e2e_wait_started
-window=$(e2e_window)
+E2E_WINDOW=$(e2e_window)
 
-wmctrl -i -c "$window"
+wmctrl -i -c "$E2E_WINDOW"
 sleep 1
 e2e_running || e2e_fail "a close request ended the program"
 e2e_shot "$E2E_TMP/prompt.png"
@@ -25,7 +22,5 @@ for _ in $(seq 50); do e2e_running || break; sleep 0.1; done
 e2e_running && e2e_fail "SIGTERM did not end the program"
 wait "$E2E_PROGRAM" && status=0 || status=$?
 [ "$status" = 0 ] || e2e_fail "after SIGTERM the program ended with status $status"
-xdotool key alt+Tab
-sleep 0.5
-[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = xmessage ] || e2e_fail "the desktop did not get its keys back"
+e2e_desktop_has_keys || e2e_fail "the desktop did not get its keys back"
 echo "close_request: the exit prompt on a close request; SIGTERM ends the program cleanly"

@@ -5,17 +5,12 @@
 # bindings (Alt with the wheel or a button) change nothing; Ctrl+X shows the exit prompt and "yes"
 # ends the program and gives the desktop back.
 source "$(dirname "$0")/lib.sh"
-command -v openbox >/dev/null && command -v xmessage >/dev/null || e2e_fail "needs openbox and x11-utils"
-e2e_display
-e2e_window_manager
-xmessage -geometry 300x100+10+10 "another program" &
-E2E_PIDS+=($!)
+e2e_desktop
 e2e_start
 e2e_wait_started
-window=$(e2e_window)
-in_front() { local active; active=$(xdotool getactivewindow 2>/dev/null); [ "$active" = "$window" ] && return 0; echo "active is $active ($(xdotool getwindowname "$active" 2>&1)), ours $window" >&2; return 1; }
-for _ in $(seq 30); do in_front && break; sleep 0.1; done
-in_front || e2e_fail "the program is not in front after start-up"
+E2E_WINDOW=$(e2e_window)
+for _ in $(seq 30); do e2e_in_front && break; sleep 0.1; done
+e2e_in_front || e2e_fail "the program is not in front after start-up"
 
 # The scene as it should stay: the pointer over the bare top band, where hover changes nothing.
 xdotool mousemove 512 15
@@ -39,14 +34,14 @@ done
 xdotool mousemove 512 15
 sleep 0.5
 [ "$(xdotool get_desktop)" = "$desktop" ] || e2e_fail "Alt with the wheel switched the desktop"
-in_front || e2e_fail "Alt with the mouse took the program out of front"
+e2e_in_front || e2e_fail "Alt with the mouse took the program out of front"
 unchanged "Alt with the wheel and the buttons"
 
 for keys in alt+Tab super Super_R Menu alt+F4 alt+Escape alt+shift+Tab; do
     xdotool key "$keys"
     sleep 0.7
     e2e_running || e2e_fail "$keys ended the program"
-    in_front || e2e_fail "$keys took the program out of front (active: $(xdotool getactivewindow getwindowname 2>&1))"
+    e2e_in_front || e2e_fail "$keys took the program out of front (active: $(xdotool getactivewindow getwindowname 2>&1))"
 done
 
 # Ctrl chorded with each withheld modifier, pressed and released in every order; then plain
@@ -77,7 +72,5 @@ wait "$E2E_PROGRAM" && status=0 || status=$?
 [ "$status" = 0 ] || e2e_fail "the program ended with status $status"
 [ -z "$(e2e_window)" ] || e2e_fail "the program's window is still on screen"
 # The desktop has its keyboard back: the window manager switches windows again.
-xdotool key alt+Tab
-sleep 0.5
-[ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = xmessage ] || e2e_fail "the desktop did not get its keys back"
+e2e_desktop_has_keys || e2e_fail "the desktop did not get its keys back"
 echo "keyboard_lock: system keys withheld, Ctrl+X and yes end the program"

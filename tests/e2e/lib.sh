@@ -10,6 +10,8 @@ E2E_PIDS=()
 e2e_cleanup() {
     local pid
     for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    # What a Wayland session's programs started in their turn (weston's helpers, say).
+    [ -n "${E2E_WL_AS[*]:-}" ] && pkill -KILL -u crayon-e2e 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$E2E_TMP"
 }
@@ -45,6 +47,33 @@ e2e_window_manager() {
     sleep 1
 }
 
+# A desktop as a family has it: an X server, a window manager (openbox) and another program's
+# window (an xmessage at the top left), for tests of the lock.
+e2e_desktop() {
+    command -v openbox >/dev/null && command -v xmessage >/dev/null || e2e_fail "needs openbox and x11-utils"
+    e2e_display
+    e2e_window_manager
+    xmessage -geometry 300x100+10+10 "another program" &
+    E2E_PIDS+=($!)
+    sleep 0.5
+}
+
+# Whether the program's window ($E2E_WINDOW) is the active one; says which is when it is not.
+e2e_in_front() {
+    local active
+    active=$(xdotool getactivewindow 2>/dev/null || true)
+    [ "$active" = "$E2E_WINDOW" ] && return 0
+    echo "the active window is $active ($(xdotool getwindowname "$active" 2>&1)), the program's $E2E_WINDOW" >&2
+    return 1
+}
+
+# Whether the desktop has the keyboard back: Alt+Tab brings the other program's window forward.
+e2e_desktop_has_keys() {
+    xdotool key alt+Tab
+    sleep 0.5
+    [ "$(xdotool getactivewindow getwindowname 2>/dev/null)" = xmessage ]
+}
+
 # Starts the program from a directory (the build's bin by default) and remembers its pid. The
 # pointer is parked over the top band first, so no button starts lit by where an earlier test
 # left it.
@@ -78,10 +107,14 @@ e2e_wait_started() {
         e2e_running && state="still running" || state="ended"
         e2e_fail "the window never showed (the program has $state; its output: $(cat "$E2E_TMP/program.log"))"
     fi
-    for _ in $(seq $((limit * 4))); do
-        e2e_shot "$E2E_TMP/starting.png"
-        e2e_covered "$E2E_TMP/starting.png" || break
-        sleep 0.2
+    # The cover first (the window can be on screen a moment before it is drawn), then the scene.
+    local phase
+    for phase in cover scene; do
+        for _ in $(seq $((limit * 4))); do
+            e2e_shot "$E2E_TMP/starting.png"
+            if e2e_covered "$E2E_TMP/starting.png"; then [ $phase = cover ] && break; else [ $phase = scene ] && break; fi
+            sleep 0.2
+        done
     done
     sleep 4  # the second pause of start-up
     e2e_running || e2e_fail "the program ended during start-up: $(cat "$E2E_TMP/program.log")"
@@ -141,16 +174,25 @@ e2e_sway() {
         sleep 0.1
     done
     [ -n "$E2E_WL_SOCK" ] || e2e_fail "sway did not start: $(cat "$E2E_WL_DIR/sway.log")"
-    e2e_wl wtype -k Control_L -s 86400000 -k x &
-    E2E_PIDS+=($!)
-    e2e_wl "$E2E_WL_DIR/wl-pointer" &
-    E2E_PIDS+=($!)
+    e2e_wl_spawn /dev/null wtype -k Control_L -s 86400000 -k x
+    e2e_wl_spawn /dev/null "$E2E_WL_DIR/wl-pointer"
     sleep 0.5
 }
 
 e2e_wl() {
     "${E2E_WL_AS[@]}" env HOME="$E2E_WL_DIR/home" XDG_RUNTIME_DIR="$E2E_WL_DIR/run" WAYLAND_DISPLAY=wayland-1 \
         SWAYSOCK="$E2E_WL_SOCK" "$@"
+}
+
+# Starts a command in the session in the background, its output to $1; its pid (the command's
+# own: each step execs the next) in E2E_WL_PID, so it can be signalled and is ended at the end.
+e2e_wl_spawn() {
+    local output=$1
+    shift
+    (exec "${E2E_WL_AS[@]}" env HOME="$E2E_WL_DIR/home" XDG_RUNTIME_DIR="$E2E_WL_DIR/run" WAYLAND_DISPLAY=wayland-1 \
+        SWAYSOCK="$E2E_WL_SOCK" "$@" >"$output" 2>&1) &
+    E2E_WL_PID=$!
+    E2E_PIDS+=("$E2E_WL_PID")
 }
 
 # A key with modifiers, as a keyboard sends it, each modifier both as a key and as a state:

@@ -4,17 +4,11 @@
 # card shows and after it, open nothing and switch nothing. The scene then comes up in front, with
 # the keys, and nothing of the desktop over it.
 source "$(dirname "$0")/lib.sh"
-command -v openbox >/dev/null && command -v xmessage >/dev/null || e2e_fail "needs openbox and x11-utils"
-e2e_display
-e2e_window_manager
-xmessage -geometry 300x100+10+10 "another program" &
-E2E_PIDS+=($!)
-sleep 0.5
+e2e_desktop
 e2e_start
 for _ in $(seq 50); do [ -n "$(e2e_window)" ] && break; sleep 0.1; done
-window=$(e2e_window)
-[ -n "$window" ] || e2e_fail "the program's window never came"
-in_front() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
+E2E_WINDOW=$(e2e_window)
+[ -n "$E2E_WINDOW" ] || e2e_fail "the program's window never came"
 sleep 0.5
 
 # During the title card.
@@ -26,13 +20,13 @@ xdotool mousemove 900 700 click 3 sleep 0.2 mousemove 40 40 click 3
 sleep 0.3
 e2e_shot "$E2E_TMP/card.png"
 e2e_covered "$E2E_TMP/card.png" || e2e_fail "the scene showed too early to test the title card"
-in_front || e2e_fail "the desktop took the front during the title card (active: $(xdotool getactivewindow getwindowname 2>&1))"
+e2e_in_front || e2e_fail "the desktop took the front during the title card (active: $(xdotool getactivewindow getwindowname 2>&1))"
 
 e2e_wait_started
 xdotool mousemove 512 15 click 3
 sleep 0.5
 e2e_running || e2e_fail "the program ended"
-in_front || e2e_fail "the program is not in front once the scene shows (active: $(xdotool getactivewindow getwindowname 2>&1))"
+e2e_in_front || e2e_fail "the program is not in front once the scene shows (active: $(xdotool getactivewindow getwindowname 2>&1))"
 e2e_shot "$E2E_TMP/scene.png"
 P="$E2E_BIN/PICTURE"
 for check in "750x600+30+29 $P/01.GIF" "85x85+8+675 $P/BOJE1_01.JPG" "1024x29+0+0 $P/GLAVNA-1.JPG"; do

@@ -3,6 +3,7 @@
 # runs as a native Wayland client, the only way a compositor keeps its shortcuts to itself for a
 # program (through XWayland every binding of sway fires). The compositor's bindings (Super+Return,
 # Alt+Tab, Super+H) do nothing while the scene shows; Ctrl+X reaches the program and "yes" ends it.
+# Where SDL's Wayland driver crashes while starting (a headless weston), the program runs on X11.
 source "$(dirname "$0")/lib.sh"
 e2e_display
 e2e_sway "$(printf 'bindsym %s exec touch %s\n' \
@@ -12,9 +13,8 @@ e2e_sway "$(printf 'bindsym %s exec touch %s\n' \
 
 # No key is typed before the program starts: SDL 2.26 crashes when the seat's keyboard of the
 # moment is a virtual one that has gone (it gets key states without a keymap).
-e2e_wl env SDL_AUDIODRIVER=dummy DISPLAY="$DISPLAY" "$E2E_WL_BIN/crayon-garden" >"$E2E_TMP/program.log" 2>&1 &
-E2E_PROGRAM=$!
-E2E_PIDS+=("$E2E_PROGRAM")
+e2e_wl_spawn "$E2E_TMP/program.log" env SDL_AUDIODRIVER=dummy DISPLAY="$DISPLAY" "$E2E_WL_BIN/crayon-garden"
+E2E_PROGRAM=$E2E_WL_PID
 
 scene=""
 for _ in $(seq 60); do
@@ -57,3 +57,17 @@ e2e_wl_key logo h
 sleep 0.5
 [ -e "$E2E_WL_DIR/marks/super-h" ] || e2e_fail "sway's binding does not fire even without the program"
 echo "wayland_lock: a native Wayland client; sway's bindings held back; Ctrl+X and yes end the program"
+
+# A compositor on which SDL's Wayland driver crashes while starting (a headless weston, which has
+# no seat): the program tries the driver in a child first, so it starts on X11 instead.
+if command -v weston >/dev/null; then
+    e2e_wl_spawn "$E2E_TMP/weston.log" weston --backend=headless-backend.so --socket=wayland-weston
+    for _ in $(seq 50); do [ -S "$E2E_WL_DIR/run/wayland-weston" ] && break; sleep 0.1; done
+    e2e_wl_spawn "$E2E_TMP/program.log" env WAYLAND_DISPLAY=wayland-weston SDL_AUDIODRIVER=dummy DISPLAY="$DISPLAY" \
+        "$E2E_WL_BIN/crayon-garden"
+    E2E_PROGRAM=$E2E_WL_PID
+    for _ in $(seq 100); do [ -n "$(e2e_window)" ] && break; e2e_running || break; sleep 0.1; done
+    [ -n "$(e2e_window)" ] || e2e_fail "with a crashing Wayland driver the program did not start on X11: $(cat "$E2E_TMP/program.log")"
+    kill -TERM "$E2E_PROGRAM"
+fi
+echo "wayland_lock: falls back to X11 where the Wayland driver crashes"

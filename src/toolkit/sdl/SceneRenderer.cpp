@@ -44,7 +44,11 @@ SDL_Renderer* CreateSceneRenderer(SDL_Window* window) {
     }
     // Otherwise SDL would load OpenGL only to ask whether it is quicker than shared memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE)) return renderer;
+    // SDL 2.26's Wayland driver has no shared-memory window of its own: there the software
+    // renderer draws through whatever SDL can accelerate.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+    return SDL_CreateRenderer(window, -1, 0);
 }
 
 bool KeepsItsPixels(SDL_Renderer* renderer) {
