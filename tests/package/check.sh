@@ -47,8 +47,9 @@ if ! id "$child" >/dev/null 2>&1; then
 fi
 home=$(getent passwd "$child" | cut -d: -f6)
 # The scripts from a folder the account can read (the source folder may be private to root).
-mkdir -p "$work/tests/e2e" "$work/tests/package"
+mkdir -p "$work/tests/e2e/tools" "$work/tests/package"
 cp tests/e2e/lib.sh "$work/tests/e2e/"
+cp tests/e2e/tools/wl_pointer.c "$work/tests/e2e/tools/"
 cp tests/package/print.sh tests/package/kiosk.sh "$work/tests/package/"
 chmod -R a+rX "$work/tests"
 as_child() {

@@ -7,23 +7,11 @@ source "$(dirname "$0")/../e2e/lib.sh"
 session=/usr/share/wayland-sessions/crayon-garden-kiosk.desktop
 [ "$(id -u)" != 0 ] || e2e_fail "run as a user other than root: sway and cage refuse root"
 
-# A headless sway with one 1024 x 768 output, its windows without borders, and a keyboard in its
-# seat from the start: a virtual keyboard that never typed sends no keymap, and SDL then crashes.
-kiosk_sway() {
-    export XDG_RUNTIME_DIR=$E2E_TMP/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-    printf '%s\n' 'output HEADLESS-1 resolution 1024x768' 'default_border none' 'xwayland disable' >"$E2E_TMP/sway.conf"
-    WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$E2E_TMP/sway.conf" >"$E2E_TMP/sway.log" 2>&1 &
-    E2E_PIDS+=($!)
-    for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-1" ] && break; sleep 0.1; done
-    [ -S "$XDG_RUNTIME_DIR/wayland-1" ] || e2e_fail "sway did not start: $(cat "$E2E_TMP/sway.log")"
-    export WAYLAND_DISPLAY=wayland-1
-    unset DISPLAY
-    wtype -k Control_L -s 86400000 -k x &
-    E2E_PIDS+=($!)
-}
+# The session nests in a headless sway whose windows have no borders, so cage's screen is sway's.
+e2e_sway 'default_border none'
+export XDG_RUNTIME_DIR=$E2E_WL_DIR/run WAYLAND_DISPLAY=wayland-1 SWAYSOCK=$E2E_WL_SOCK
+unset DISPLAY
 
-kiosk_sway
 command=$(sed -n 's/^Exec=//p' "$session")
 # As a display manager would start it; cage nests in sway as a window of its own.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
@@ -31,7 +19,9 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 E2E_PROGRAM=$!
 E2E_PIDS+=("$E2E_PROGRAM")
 
-# The scene shows page 1 on the canvas once start-up is over.
+# The scene shows page 1 on the canvas once start-up is over. The pointer waits in a corner, off
+# the canvas: cage draws it into the picture.
+e2e_wl swaymsg -q seat seat0 cursor set 1020 5
 diff=none
 for _ in $(seq 60); do
     sleep 1
@@ -43,7 +33,9 @@ done
 [ "$diff" = 0 ] || e2e_fail "the kiosk session does not show page 1 ($diff pixels differ; its output: $(cat "$E2E_TMP/program.log"))"
 
 # The session lasts as long as the program: when the program ends ("yes" in its exit prompt ends
-# it, as the end-to-end tests show), cage ends too and the display manager takes over.
+# it, as the end-to-end tests show), cage ends too and the display manager takes over. (Typing
+# Ctrl+X here cannot work: cage, nested, hands its program its own keymap, and wtype's keyboard
+# numbers its keys by a keymap of its own, so a typed key arrives inside as another key.)
 program=$(cat /proc/"$E2E_PROGRAM"/task/*/children 2>/dev/null | awk '{ print $1; exit }')
 [ -n "$program" ] || e2e_fail "cage runs no program"
 kill "$program"
