@@ -16,12 +16,7 @@ done
 [ -d "$prefix/lib/crayon-garden/MY_PICTURE" ] && [ -w "$prefix/lib/crayon-garden/MY_PICTURE" ] || e2e_fail "MY_PICTURE is not writable"
 grep -qF "Exec=\"$prefix/bin/crayon-garden\"" "$prefix/share/applications/crayon-garden.desktop" || e2e_fail "the desktop entry does not start the launcher"
 e2e_display
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-"$prefix/bin/crayon-garden" >"$E2E_TMP/program.log" 2>&1 &
-E2E_PROGRAM=$!
-E2E_PIDS+=("$E2E_PROGRAM")
+e2e_launch "$prefix/bin/crayon-garden"
 e2e_wait_started
-e2e_shot "$E2E_TMP/shot.png"
-diff=$(e2e_region_differs "$E2E_TMP/shot.png" "750x600+30+29" "$prefix/lib/crayon-garden/PICTURE/01.GIF")
-[ "$diff" = 0 ] || e2e_fail "the installed program does not show page 1 ($diff pixels differ)"
+e2e_expect_page_one "$prefix/lib/crayon-garden"
 echo "install: the installed program runs"

@@ -77,13 +77,37 @@ e2e_desktop_has_keys() {
 # Starts the program from a directory (the build's bin by default) and remembers its pid. The
 # pointer is parked over the top band first, so no button starts lit by where an earlier test
 # left it.
-e2e_start() {
-    local dir=${1:-$E2E_BIN}
+e2e_start() { e2e_launch "${1:-$E2E_BIN}/crayon-garden"; }
+
+# The same with a command of its own that becomes the program (a launcher, say).
+e2e_launch() {
     xdotool mousemove 512 8 2>/dev/null || true
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-    "$dir/crayon-garden" >"$E2E_TMP/program.log" 2>&1 &
+    "$@" >"$E2E_TMP/program.log" 2>&1 &
     E2E_PROGRAM=$!
     E2E_PIDS+=("$E2E_PROGRAM")
+}
+
+# Fails unless the screen shows page 1 on the canvas, as in the pictures of the folder $1.
+e2e_expect_page_one() {
+    e2e_shot "$E2E_TMP/page.png"
+    local diff
+    diff=$(e2e_region_differs "$E2E_TMP/page.png" "750x600+30+29" "$1/PICTURE/01.GIF")
+    [ "$diff" = 0 ] || e2e_fail "the program does not show page 1 ($diff pixels differ)"
+}
+
+# Waits for a page printed by cups-pdf into the folder $1 that was not in the listing $2, then
+# prints its name.
+e2e_new_pdf() {
+    local pdf=
+    for _ in $(seq 300); do
+        pdf=$(comm -13 <(echo "$2") <(ls "$1" 2>/dev/null | sort) | grep -i 'crayon_garden.*\.pdf$' | head -n 1 || true)
+        [ -n "$pdf" ] && break
+        sleep 0.1
+    done
+    [ -n "$pdf" ] || e2e_fail "no page reached $1 (lpstat: $(lpstat -o 2>&1))"
+    sleep 0.5  # cups-pdf renames the finished file into place; give it a moment to be complete
+    echo "$pdf"
 }
 
 e2e_running() { kill -0 "$E2E_PROGRAM" 2>/dev/null; }

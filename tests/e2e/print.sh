@@ -26,15 +26,7 @@ e2e_display
 e2e_start "$E2E_TMP/program"
 e2e_wait_started
 xdotool key ctrl+p
-pdf=
-for _ in $(seq 300); do
-    pdf=$(comm -13 <(echo "$before") <(ls "$out" | sort) | grep -i 'crayon_garden.*\.pdf$' | head -n 1 || true)
-    [ -n "$pdf" ] && break
-    sleep 0.1
-done
-[ -n "$pdf" ] || e2e_fail "no page reached $out (lpstat: $(lpstat -o 2>&1))"
-pdf="$out/$pdf"
-sleep 0.5  # cups-pdf renames the finished file into place; give it a moment to be complete
+pdf="$out/$(e2e_new_pdf "$out" "$before")"
 e2e_running || e2e_fail "the program ended while printing"
 
 # The saved page: a 750 x 600 bitmap named 01.GIF.

@@ -14,24 +14,12 @@ mkdir -p "$out"
 before=$(ls "$out" | sort)
 
 e2e_display
-export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-(cd "$HOME" && exec crayon-garden) >"$E2E_TMP/program.log" 2>&1 &
-E2E_PROGRAM=$!
-E2E_PIDS+=("$E2E_PROGRAM")
+e2e_launch env --chdir="$HOME" crayon-garden
 e2e_wait_started
-e2e_shot "$E2E_TMP/shot.png"
-diff=$(e2e_region_differs "$E2E_TMP/shot.png" "750x600+30+29" "$1/PICTURE/01.GIF")
-[ "$diff" = 0 ] || e2e_fail "the installed program does not show page 1 ($diff pixels differ)"
+e2e_expect_page_one "$1"
 
 xdotool key ctrl+p
-pdf=
-for _ in $(seq 300); do
-    pdf=$(comm -13 <(echo "$before") <(ls "$out" | sort) | grep -i 'crayon_garden.*\.pdf$' | head -n 1 || true)
-    [ -n "$pdf" ] && break
-    sleep 0.1
-done
-[ -n "$pdf" ] || e2e_fail "no page reached $out (lpstat: $(lpstat -o 2>&1))"
-sleep 0.5  # cups-pdf renames the finished file into place; give it a moment to be complete
+pdf=$(e2e_new_pdf "$out" "$before")
 [ "$(pdfinfo "$out/$pdf" | sed -n 's/^Pages: *//p')" = 1 ] || e2e_fail "$out/$pdf is not a one-page PDF"
 [ "$(head -c 2 "$saved" 2>/dev/null)" = BM ] || e2e_fail "no bitmap saved at $saved"
 [ "$(identify -format '%wx%h' "$saved")" = 750x600 ] || e2e_fail "$saved is not 750 x 600"
