@@ -47,7 +47,6 @@ public:
     // A minimised window takes no clicks until it is back in front: a press queued before it went
     // away was meant for a window that is no longer there.
     void Minimize();
-    bool Minimized() const { return minimized_; }
 
     // The window's own handlers: the pointer over bare background (or a disabled control), a key
     // while no control has the focus, and the unload.

@@ -96,7 +96,6 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory, Pixel coverColour) 
 
 SdlPlatform::~SdlPlatform() {
     if (x11Grab_) x11Grab_->Release();
-    x11Grab_.reset();
     for (auto& [kind, cursor] : cursors_) SDL_FreeCursor(cursor);
     for (auto& [name, cursor] : iconCursors_) SDL_FreeCursor(cursor);
     if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
@@ -114,10 +113,10 @@ void SdlPlatform::SleepUntil(std::uint64_t deadlineMs) {
 
 std::optional<InputEvent> SdlPlatform::WaitEvent(std::optional<std::uint64_t> deadlineMs) {
     for (;;) {
-        if (grabPending_) ApplyGrabs();
+        if (grabRefusedSinceMs_) ApplyGrabs();
         // While the grabs are refused, wake up to try them again.
         std::optional<std::uint64_t> wakeAt = deadlineMs;
-        if (grabPending_) wakeAt = std::min(deadlineMs.value_or(UINT64_MAX), NowMs() + kGrabRetryMs);
+        if (grabRefusedSinceMs_) wakeAt = std::min(deadlineMs.value_or(UINT64_MAX), NowMs() + kGrabRetryMs);
         SDL_Event event;
         int got = 0;
         if (wakeAt) {
@@ -173,7 +172,7 @@ std::optional<InputEvent> SdlPlatform::Translate(const void* raw) {
     }
 }
 
-std::optional<InputEvent> SdlPlatform::TranslateWindowEvent(int windowEvent) {
+InputEvent SdlPlatform::TranslateWindowEvent(int windowEvent) {
     InputEvent out;
     out.type = InputEvent::Type::Exposed;
     switch (windowEvent) {
@@ -229,9 +228,9 @@ void SdlPlatform::SetWindowVisible(bool visible) {
     UpdateWindow();
     if (visible) {
         // The scene comes up in front of whatever the desktop opened meanwhile, with the keys.
+        // (A change of focus that follows takes the grabs again, as every window event does.)
         SDL_RaiseWindow(window_);
         SDL_SetWindowInputFocus(window_);
-        ApplyGrabs();
     }
 }
 
@@ -322,24 +321,21 @@ void SdlPlatform::ApplyGrabs() {
     SDL_SetWindowKeyboardGrab(window_, wanted ? SDL_TRUE : SDL_FALSE);
     if (!x11Grab_) {
         SDL_SetWindowMouseGrab(window_, wanted ? SDL_TRUE : SDL_FALSE);
-        grabPending_ = false;
         return;
     }
     if (!wanted) {
         x11Grab_->Release();
-        grabPending_ = false;
+        grabRefusedSinceMs_.reset();
         return;
     }
-    const bool held = x11Grab_->Take();
-    const std::uint64_t now = NowMs();
-    if (held) {
-        grabPending_ = false;
+    if (x11Grab_->Take()) {
+        grabRefusedSinceMs_.reset();
         grabRefusalReported_ = false;
         return;
     }
-    if (!grabPending_) grabRefusedSinceMs_ = now;
-    grabPending_ = true;
-    if (!grabRefusalReported_ && now - grabRefusedSinceMs_ >= kGrabRefusalReportMs) {
+    const std::uint64_t now = NowMs();
+    if (!grabRefusedSinceMs_) grabRefusedSinceMs_ = now;
+    if (!grabRefusalReported_ && now - *grabRefusedSinceMs_ >= kGrabRefusalReportMs) {
         grabRefusalReported_ = true;
         std::fprintf(stderr, "crayon-garden: another program holds the keyboard or the mouse; the lock is taken as soon as it lets go\n");
     }

@@ -47,7 +47,7 @@ public:
 
 private:
     std::optional<InputEvent> Translate(const void* sdlEvent);
-    std::optional<InputEvent> TranslateWindowEvent(int windowEvent);
+    InputEvent TranslateWindowEvent(int windowEvent);
     // Puts the window on screen or takes it away, and draws the cover, as the lock and the
     // program's visibility ask; then the grabs.
     void UpdateWindow();
@@ -68,9 +68,8 @@ private:
     bool minimized_ = false;
     bool shown_ = false;   // the program shows its scene
     bool onScreen_ = false;  // the window is mapped: the scene, or the cover while locked
-    // The grabs are wanted but the X server refused them: try again shortly.
-    bool grabPending_ = false;
-    std::uint64_t grabRefusedSinceMs_ = 0;
+    // Since when the X server refuses the grabs the lock wants: they are tried again shortly.
+    std::optional<std::uint64_t> grabRefusedSinceMs_;
     bool grabRefusalReported_ = false;
 };
 

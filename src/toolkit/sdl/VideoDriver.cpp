@@ -51,7 +51,9 @@ void ChooseVideoDriver() {
     ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", kApplicationId, 1);
     ::setenv("SDL_VIDEO_X11_WMCLASS", kApplicationId, 1);
     if (std::getenv("SDL_VIDEODRIVER") != nullptr || std::getenv("WAYLAND_DISPLAY") == nullptr) return;
-    if (WaylandDriverStarts()) SDL_SetHint(SDL_HINT_VIDEODRIVER, "wayland,x11");
+    // The choice is left in the environment, where SDL reads it: the companion, started with this
+    // environment, takes it as it stands instead of trying the driver again.
+    ::setenv("SDL_VIDEODRIVER", WaylandDriverStarts() ? "wayland,x11" : "x11", 1);
 }
 
 }  // namespace cg
