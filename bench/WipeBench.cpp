@@ -41,7 +41,7 @@ void WipePassPixelWrites(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < cg::kWipeStepsPerPass; ++i) {
             const cg::WipeStep s = cg::WipePassStep(pass, i);
-            canvas.SetPixelV(s.x, s.y, cg::Rgb(255, 255, 255));
+            canvas.PaintPixel(s.x, s.y, cg::Rgb(255, 255, 255));
         }
         benchmark::DoNotOptimize(canvas.ScreenPixels().data());
     }
@@ -150,17 +150,13 @@ long ResidentKb() {
     return 0;
 }
 
-std::shared_ptr<cg::MusicPerformance> SwitchOn(cg::MusicDirectX& directX, std::shared_ptr<cg::MusicSegment>& segment) {
-    auto loader = directX.DirectMusicLoaderCreate();
-    auto performance = directX.DirectMusicPerformanceCreate();
-    performance->Init();
-    performance->SetPort(-1, 80);
-    performance->SetMasterAutoDownload(true);
+std::shared_ptr<cg::MusicPerformance> SwitchOn(cg::MusicSession& session, std::shared_ptr<cg::MusicPiece>& segment) {
+    auto loader = session.CreateLoader();
+    auto performance = session.CreatePerformance();
     performance->SetMasterVolume(-3000);
-    segment = loader->LoadSegment(kPiece);
-    segment->SetStandardMidiFile();
+    segment = loader->LoadPiece(kPiece);
     performance->SetMasterVolume(150);
-    performance->PlaySegment(segment, 0, 0);
+    performance->Play(segment);
     return performance;
 }
 
@@ -175,11 +171,11 @@ void MusicFirstSwitchOn(benchmark::State& state) {
         before = ResidentKb();
         const auto start = Clock::now();
         cg::FluidMusicSystem system(44100);
-        auto directX = system.CreateDirectX();
+        auto session = system.OpenSession();
         loadMs = MsSince(start);
         const auto click = Clock::now();
-        std::shared_ptr<cg::MusicSegment> segment;
-        auto performance = SwitchOn(*directX, segment);
+        std::shared_ptr<cg::MusicPiece> segment;
+        auto performance = SwitchOn(*session, segment);
         std::vector<std::int16_t> buffer(1024 * 2);
         system.Render(buffer.data(), 1024);
         clickMs = MsSince(click);
@@ -197,13 +193,13 @@ BENCHMARK(MusicFirstSwitchOn)->Iterations(1)->Unit(benchmark::kMillisecond);
 void MusicSwitchOnToFirstSample(benchmark::State& state) {
     if (cg::FluidMusicSystem::FindSoundfont().empty() || !std::filesystem::exists(kPiece)) return state.SkipWithError("no soundfont or piece");
     cg::FluidMusicSystem system(44100);
-    auto directX = system.CreateDirectX();
+    auto session = system.OpenSession();
     std::vector<std::int16_t> buffer(1024 * 2);
     double audioMs = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        std::shared_ptr<cg::MusicSegment> segment;
-        auto performance = SwitchOn(*directX, segment);
+        std::shared_ptr<cg::MusicPiece> segment;
+        auto performance = SwitchOn(*session, segment);
         int frames = 0;
         for (bool sound = false; !sound && frames < 44100 * 2; frames += 1024) {
             system.Render(buffer.data(), 1024);
@@ -211,7 +207,7 @@ void MusicSwitchOnToFirstSample(benchmark::State& state) {
         }
         state.SetIterationTime(MsSince(start) / 1000);
         audioMs = frames * 1000.0 / 44100;
-        performance->Stop(nullptr, nullptr, 0, 0);
+        performance->Stop(nullptr, nullptr);
     }
     state.counters["audio_before_sound_ms"] = audioMs;
 }

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 
-#include "main/FormaMain.h"
 #include "toolkit/PathResolver.h"
 
 namespace cg {
@@ -19,22 +18,19 @@ AssetCheckResult MeasureAssetFiles(const std::string& assetDir, std::span<const 
     return {};
 }
 
-void FormaMain::CheckAssetFiles() {
-    const AssetCheckResult result = MeasureAssetFiles(sys.AssetDir, kAssetManifest);
-    if (result.kind == AssetCheckResult::Kind::AllMatch) return;
-    const ManifestEntry& entry = kAssetManifest[result.index];
+AssetCheckResult CheckAssetFiles(const std::string& assetDir) {
+    const AssetCheckResult result = MeasureAssetFiles(assetDir, kAssetManifest);
+    if (result.kind == AssetCheckResult::Kind::AllMatch) return result;
     // Nothing on screen, but a parent or a package maintainer looking at the terminal learns
     // which file is broken, and the exit status says the program did not run.
-    if (result.kind == AssetCheckResult::Kind::Mismatch) {
+    const ManifestEntry& entry = kAssetManifest[result.index];
+    const std::string file = FoldSeparators(assetDir + std::string(entry.literal));
+    if (result.kind == AssetCheckResult::Kind::Mismatch)
         std::fprintf(stderr, "crayon-garden: %s does not have its expected size of %lld bytes; the installation is damaged.\n",
-                     FoldSeparators(sys.AssetDir + std::string(entry.literal)).c_str(), (long long)entry.size);
-        if (MusicPlaying == 1) StopMusic();
-        if (KeyboardHook != 0) RemoveKeyboardFilter();
-    } else {
-        std::fprintf(stderr, "crayon-garden: %s is missing; the installation is damaged.\n",
-                     FoldSeparators(sys.AssetDir + std::string(entry.literal)).c_str());
-    }
-    services.platform.EndProcess(1);
+                     file.c_str(), (long long)entry.size);
+    else
+        std::fprintf(stderr, "crayon-garden: %s is missing; the installation is damaged.\n", file.c_str());
+    return result;
 }
 
 }  // namespace cg

@@ -17,4 +17,8 @@ struct AssetCheckResult {
 
 AssetCheckResult MeasureAssetFiles(const std::string& assetDir, std::span<const ManifestEntry> manifest);
 
+// Measures the delivered files of the manifest in `assetDir`; a damaged installation is named on
+// standard error.
+AssetCheckResult CheckAssetFiles(const std::string& assetDir);
+
 }  // namespace cg

@@ -15,27 +15,26 @@ namespace cg {
 namespace {
 
 // A standard MIDI file, read whole when it is loaded: a pass of the timer never touches the disk.
-class FluidSegment : public MusicSegment {
+class FluidPiece : public MusicPiece {
 public:
-    explicit FluidSegment(std::vector<char> bytes) : bytes(std::move(bytes)) {}
-    void SetStandardMidiFile() override {}  // the only kind of file this layer plays
+    explicit FluidPiece(std::vector<char> bytes) : bytes(std::move(bytes)) {}
     const std::vector<char> bytes;
 };
 
-class FluidSegmentState : public MusicSegmentState {
+class FluidPlayback : public MusicPlayback {
 public:
-    explicit FluidSegmentState(FluidSynthEngine::Ticket ticket) : ticket(ticket) {}
+    explicit FluidPlayback(FluidSynthEngine::Ticket ticket) : ticket(ticket) {}
     const FluidSynthEngine::Ticket ticket;
 };
 
 class FluidLoader : public MusicLoader {
 public:
-    std::shared_ptr<MusicSegment> LoadSegment(const std::string& path) override {
+    std::shared_ptr<MusicPiece> LoadPiece(const std::string& path) override {
         std::ifstream file(ResolvePath(path), std::ios::binary);
         if (!file) throw ToolkitError("cannot open " + path);
         std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
         if (bytes.size() < 14 || std::string(bytes.data(), 4) != "MThd") throw ToolkitError(path + " is no standard MIDI file");
-        return std::make_shared<FluidSegment>(std::move(bytes));
+        return std::make_shared<FluidPiece>(std::move(bytes));
     }
 };
 
@@ -46,40 +45,28 @@ public:
     FluidPerformance(std::shared_ptr<FluidSynthEngine> engine, AudioDevice* device)
         : engine_(std::move(engine)), device_(device) {}
 
-    void Init() override {
-        Usable();
-        initialised_ = true;
-    }
-    void SetPort(int port, int channelGroups) override {
-        Ready();
-        // Only the default synthesiser exists; channel groups beyond the sixteen channels of a
-        // standard MIDI file have nothing to carry.
-        if (port != -1 || channelGroups < 1) throw ToolkitError("no such music port");
-    }
-    void SetMasterAutoDownload(bool) override { Ready(); }  // the soundfont holds every instrument
     void SetMasterVolume(std::int32_t volume) override {
-        Ready();
+        Usable();
         engine_->SetGain(MasterVolumeGain(volume));
     }
-    std::shared_ptr<MusicSegmentState> PlaySegment(const std::shared_ptr<MusicSegment>& segment, int, std::int32_t) override {
-        Ready();
-        const auto* piece = dynamic_cast<const FluidSegment*>(segment.get());
+    std::shared_ptr<MusicPlayback> Play(const std::shared_ptr<MusicPiece>& segment) override {
+        Usable();
+        const auto* piece = dynamic_cast<const FluidPiece*>(segment.get());
         if (piece == nullptr) throw ToolkitError("no segment to play");
-        if (device_ == nullptr) return std::make_shared<FluidSegmentState>(engine_->Play(piece->bytes, piece));
+        if (device_ == nullptr) return std::make_shared<FluidPlayback>(engine_->Play(piece->bytes, piece));
         // The device may have been closed for quiet; the lock keeps it open until the piece sounds.
         const AudioDevice::MixerLock lock = AudioDevice::Lock();
         if (!device_->Wake(lock)) throw ToolkitError("no audio device");
-        return std::make_shared<FluidSegmentState>(engine_->Play(piece->bytes, piece));
+        return std::make_shared<FluidPlayback>(engine_->Play(piece->bytes, piece));
     }
-    bool IsPlaying(const std::shared_ptr<MusicSegment>& segment, const std::shared_ptr<MusicSegmentState>& state) override {
-        Ready();
-        if (const auto* s = dynamic_cast<const FluidSegmentState*>(state.get())) return engine_->IsPlaying(s->ticket);
+    bool IsPlaying(const std::shared_ptr<MusicPiece>& segment, const std::shared_ptr<MusicPlayback>& state) override {
+        Usable();
+        if (const auto* s = dynamic_cast<const FluidPlayback*>(state.get())) return engine_->IsPlaying(s->ticket);
         return engine_->IsPlayingSource(segment.get());
     }
-    void Stop(const std::shared_ptr<MusicSegment>& segment, const std::shared_ptr<MusicSegmentState>& state, std::int32_t,
-              int) override {
-        Ready();
-        if (const auto* s = dynamic_cast<const FluidSegmentState*>(state.get()))
+    void Stop(const std::shared_ptr<MusicPiece>& segment, const std::shared_ptr<MusicPlayback>& state) override {
+        Usable();
+        if (const auto* s = dynamic_cast<const FluidPlayback*>(state.get()))
             engine_->Stop(s->ticket);
         else if (segment)
             engine_->StopSource(segment.get());
@@ -96,22 +83,17 @@ private:
     void Usable() const {
         if (closed_) throw ToolkitError("the performance is closed down");
     }
-    void Ready() const {
-        Usable();
-        if (!initialised_) throw ToolkitError("the performance is not initialised");
-    }
 
     std::shared_ptr<FluidSynthEngine> engine_;
     AudioDevice* device_;  // null when the owner renders offline
-    bool initialised_ = false;
     bool closed_ = false;
 };
 
-class FluidDirectX : public MusicDirectX {
+class FluidSession : public MusicSession {
 public:
-    FluidDirectX(std::shared_ptr<FluidSynthEngine> engine, AudioDevice* device) : engine_(std::move(engine)), device_(device) {}
-    std::shared_ptr<MusicLoader> DirectMusicLoaderCreate() override { return std::make_shared<FluidLoader>(); }
-    std::shared_ptr<MusicPerformance> DirectMusicPerformanceCreate() override {
+    FluidSession(std::shared_ptr<FluidSynthEngine> engine, AudioDevice* device) : engine_(std::move(engine)), device_(device) {}
+    std::shared_ptr<MusicLoader> CreateLoader() override { return std::make_shared<FluidLoader>(); }
+    std::shared_ptr<MusicPerformance> CreatePerformance() override {
         return std::make_shared<FluidPerformance>(engine_, device_);
     }
 
@@ -173,7 +155,7 @@ FluidMusicSystem::~FluidMusicSystem() {
     if (hooked_) device_->ClearMusic();
 }
 
-std::shared_ptr<MusicDirectX> FluidMusicSystem::CreateDirectX() {
+std::shared_ptr<MusicSession> FluidMusicSystem::OpenSession() {
     if (device_ != nullptr && !device_->Wake(AudioDevice::Lock())) throw ToolkitError("no audio device");
     if (!engine_) engine_ = std::make_shared<FluidSynthEngine>(sampleRate_, FindSoundfont());
     if (device_ != nullptr && !hooked_) {
@@ -181,7 +163,7 @@ std::shared_ptr<MusicDirectX> FluidMusicSystem::CreateDirectX() {
         device_->SetMusic(&MixMusic, &hookTarget, [engine = engine_.get()] { return engine->IsSounding(); });
         hooked_ = true;
     }
-    return std::make_shared<FluidDirectX>(engine_, device_);
+    return std::make_shared<FluidSession>(engine_, device_);
 }
 
 void FluidMusicSystem::Render(std::int16_t* stereo, int frames) {

@@ -12,12 +12,12 @@ class FluidSynthEngine;
 
 // The music layer on FluidSynth with a General MIDI soundfont. One synthesiser, one soundfont and
 // one MIDI player serve every loader and performance: the synthesiser and soundfont are loaded at
-// the first CreateDirectX and kept, and a performance acts on the shared player, so a Stop sent
+// the first OpenSession and kept, and a performance acts on the shared player, so a Stop sent
 // to a fresh performance silences what an older one started, and a new PlaySegment replaces the
 // piece playing, never layers a second copy over it.
 //
 // The synthesiser's output feeds SDL_mixer's music hook on the shared audio device, beside the
-// sound effects' channel. Without a sound device, CreateDirectX throws ToolkitError: the music
+// sound effects' channel. Without a sound device, OpenSession throws ToolkitError: the music
 // button then stays off, quietly, and every click tries again.
 //
 // Whether a piece still sounds comes from the player's own position against the piece's end,
@@ -32,10 +32,10 @@ public:
     FluidMusicSystem(const FluidMusicSystem&) = delete;
     FluidMusicSystem& operator=(const FluidMusicSystem&) = delete;
 
-    std::shared_ptr<MusicDirectX> CreateDirectX() override;
+    std::shared_ptr<MusicSession> OpenSession() override;
 
     // The next `frames` frames of interleaved 16-bit stereo, as the device would receive them
-    // (silence before the first CreateDirectX).
+    // (silence before the first OpenSession).
     void Render(std::int16_t* stereo, int frames);
 
     // The General MIDI soundfont to load: TimGM6mb (small and quick), else the system default;

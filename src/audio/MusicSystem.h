@@ -5,59 +5,54 @@
 
 namespace cg {
 
-// The small music layer behind the music button: a root object that makes loaders and
-// performances, a loader that reads a standard MIDI file into a segment, and a performance that
-// plays segments. Only the operations the music button needs exist. Every operation throws
-// ToolkitError when it fails.
+// The small music layer behind the music button: a session that makes loaders and performances,
+// a loader that reads a standard MIDI file into a piece, and a performance that plays pieces.
+// Only the operations the music button needs exist. Every operation throws ToolkitError when it
+// fails.
 
-class MusicSegment {
+// A piece of music, read whole.
+class MusicPiece {
 public:
-    virtual ~MusicSegment() = default;
-    virtual void SetStandardMidiFile() = 0;
+    virtual ~MusicPiece() = default;
 };
 
-class MusicSegmentState {
+// One playing of a piece, asked about and stopped through the performance.
+class MusicPlayback {
 public:
-    virtual ~MusicSegmentState() = default;
+    virtual ~MusicPlayback() = default;
 };
 
 class MusicPerformance {
 public:
     virtual ~MusicPerformance() = default;
-    virtual void Init() = 0;
-    virtual void SetPort(int port, int channelGroups) = 0;
-    virtual void SetMasterAutoDownload(bool on) = 0;
     // Hundredths of a decibel.
     virtual void SetMasterVolume(std::int32_t volume) = 0;
-    virtual std::shared_ptr<MusicSegmentState> PlaySegment(const std::shared_ptr<MusicSegment>& segment, int flags,
-                                                           std::int32_t startTime) = 0;
-    virtual bool IsPlaying(const std::shared_ptr<MusicSegment>& segment,
-                           const std::shared_ptr<MusicSegmentState>& state) = 0;
-    // With neither a segment nor a state, stops everything this performance plays.
-    virtual void Stop(const std::shared_ptr<MusicSegment>& segment, const std::shared_ptr<MusicSegmentState>& state,
-                      std::int32_t time, int flags) = 0;
+    virtual std::shared_ptr<MusicPlayback> Play(const std::shared_ptr<MusicPiece>& piece) = 0;
+    virtual bool IsPlaying(const std::shared_ptr<MusicPiece>& piece, const std::shared_ptr<MusicPlayback>& playback) = 0;
+    // With neither a piece nor a playback, stops everything this performance plays.
+    virtual void Stop(const std::shared_ptr<MusicPiece>& piece, const std::shared_ptr<MusicPlayback>& playback) = 0;
     virtual void CloseDown() = 0;
 };
 
 class MusicLoader {
 public:
     virtual ~MusicLoader() = default;
-    // `path` is written the program's way (AppDir + "\MUSIC\001.MID").
-    virtual std::shared_ptr<MusicSegment> LoadSegment(const std::string& path) = 0;
+    // `path` is written the program's way (the program folder + "\MUSIC\001.MID").
+    virtual std::shared_ptr<MusicPiece> LoadPiece(const std::string& path) = 0;
 };
 
-class MusicDirectX {
+class MusicSession {
 public:
-    virtual ~MusicDirectX() = default;
-    virtual std::shared_ptr<MusicLoader> DirectMusicLoaderCreate() = 0;
-    virtual std::shared_ptr<MusicPerformance> DirectMusicPerformanceCreate() = 0;
+    virtual ~MusicSession() = default;
+    virtual std::shared_ptr<MusicLoader> CreateLoader() = 0;
+    virtual std::shared_ptr<MusicPerformance> CreatePerformance() = 0;
 };
 
-// Makes the root object; the synthesiser behind it is loaded once and shared.
+// Opens the session; the synthesiser behind it is loaded once and shared.
 class MusicSystem {
 public:
     virtual ~MusicSystem() = default;
-    virtual std::shared_ptr<MusicDirectX> CreateDirectX() = 0;
+    virtual std::shared_ptr<MusicSession> OpenSession() = 0;
 };
 
 }  // namespace cg

@@ -10,7 +10,7 @@
 namespace cg {
 namespace {
 
-constexpr int kLandscape = 2;
+
 // How long the program may wait on the scheduler: the child is waiting too.
 constexpr int kConnectTimeoutMs = 3000;
 constexpr double kReplyTimeoutSeconds = 5.0;
@@ -45,7 +45,7 @@ Media DefaultMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
                                        points(size.right), points(size.bottom)}};
 }
 
-void Send(const std::vector<PlacedPicture>& pictures, int orientation) {
+void Send(const std::vector<PlacedPicture>& pictures, Orientation orientation) {
     std::unique_ptr<http_t, HttpClose> http(
         httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs, nullptr));
     if (!http) throw ToolkitError("the print scheduler is not running");
@@ -57,7 +57,7 @@ void Send(const std::vector<PlacedPicture>& pictures, int orientation) {
     if (!info) throw ToolkitError("the printer does not answer");
 
     const Media media = DefaultMedia(http.get(), dest.get(), info.get());
-    const bool landscape = orientation == kLandscape;
+    const bool landscape = orientation == Orientation::Landscape;
     const std::string document = PdfPage(landscape ? Landscape(media.sheet) : media.sheet, pictures);
 
     // The picture keeps its natural size: no scaling to fit, on the sheet it was laid out for.
@@ -84,18 +84,18 @@ void Send(const std::vector<PlacedPicture>& pictures, int orientation) {
 
 }  // namespace
 
-void CupsPrinter::SetOrientation(int orientation) { orientation_ = orientation; }
+void CupsPrinter::SetOrientation(Orientation orientation) { orientation_ = orientation; }
 
 void CupsPrinter::PaintPicture(const Picture& picture, float x, float y) {
     pictures_.push_back(PlacedPicture{std::make_shared<Picture>(picture), x, y});
 }
 
-void CupsPrinter::EndDoc() {
+void CupsPrinter::EndDocument() {
     // The document is over whatever happens to it: the next one starts on a fresh page.
     const std::vector<PlacedPicture> pictures = std::move(pictures_);
-    const int orientation = orientation_;
+    const Orientation orientation = orientation_;
     pictures_.clear();
-    orientation_ = 1;
+    orientation_ = Orientation::Upright;
     if (pictures.empty()) return;
     Send(pictures, orientation);
 }

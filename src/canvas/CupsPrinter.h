@@ -6,18 +6,18 @@
 
 namespace cg {
 
-// The desktop's default printer through the CUPS scheduler. The page is collected until EndDoc,
-// then sent as a one-page PDF: landscape (orientation 2) or upright (1), each picture at its
+// The desktop's default printer through the CUPS scheduler. The page is collected until EndDocument,
+// then sent as a one-page PDF: landscape or upright, each picture at its
 // natural size at 96 pixels per inch from the top-left corner of the printable area. With no
-// scheduler or no printer, EndDoc fails within a few seconds at most and nothing is printed.
+// scheduler or no printer, EndDocument fails within a few seconds at most and nothing is printed.
 class CupsPrinter : public Printer {
 public:
-    void SetOrientation(int orientation) override;
+    void SetOrientation(Orientation orientation) override;
     void PaintPicture(const Picture& picture, float x, float y) override;
-    void EndDoc() override;
+    void EndDocument() override;
 
 private:
-    int orientation_ = 1;
+    Orientation orientation_ = Orientation::Upright;
     std::vector<PlacedPicture> pictures_;
 };
 

@@ -7,9 +7,9 @@ namespace cg {
 // A printer that is not there: every step refuses.
 class NoPrinter : public Printer {
 public:
-    void SetOrientation(int) override { throw ToolkitError("no printer"); }
+    void SetOrientation(Orientation) override { throw ToolkitError("no printer"); }
     void PaintPicture(const Picture&, float, float) override { throw ToolkitError("no printer"); }
-    void EndDoc() override { throw ToolkitError("no printer"); }
+    void EndDocument() override { throw ToolkitError("no printer"); }
 };
 
 }  // namespace cg

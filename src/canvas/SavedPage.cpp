@@ -7,8 +7,8 @@
 
 namespace cg {
 
-std::string SavePrintedPage(const Picture& page, const std::string& appDir, const std::string& userDataDirectory) {
-    const std::string besideProgram = appDir + "\\MY_PICTURE\\01.GIF";
+std::string SavePrintedPage(const Picture& page, const std::string& programFolder, const std::string& userDataDirectory) {
+    const std::string besideProgram = programFolder + "\\MY_PICTURE\\01.GIF";
     try {
         SavePicture(page, besideProgram);
         return besideProgram;

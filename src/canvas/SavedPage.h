@@ -10,6 +10,6 @@ namespace cg {
 // <userDataDirectory>/crayon-garden/MY_PICTURE/01.GIF, made when missing, since a system-wide
 // install is read-only for the child's account. Returns the file written. Throws ToolkitError
 // when neither place can be written.
-std::string SavePrintedPage(const Picture& page, const std::string& appDir, const std::string& userDataDirectory);
+std::string SavePrintedPage(const Picture& page, const std::string& programFolder, const std::string& userDataDirectory);
 
 }  // namespace cg

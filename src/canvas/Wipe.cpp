@@ -1,35 +1,38 @@
+#include "canvas/Wipe.h"
+
+#include "assets/Folders.h"
+#include "audio/SoundEffects.h"
 #include "canvas/WipeAnimation.h"
-#include "main/FormaMain.h"
+#include "gallery/Gallery.h"
 
 namespace cg {
+namespace {
 
-void FormaMain::WireWipe() {
-    Rubber.Click = [this] { Rubber_Click(); };
-    Papir.Click = [this] { Papir_Click(); };
+constexpr const char* kSwooshSound = "\\SOUND\\LJUBICASTA.WAV";
+constexpr int kBlankSheet = 0;
+
+}  // namespace
+
+Wipe::Wipe(Window& window, const Controls& controls, const Folders& folders, const SoundEffects& sounds, const Gallery& gallery)
+    : window_(window), canvas_(controls.canvas), folders_(folders), sounds_(sounds), gallery_(gallery) {
+    controls.eraserButton.Click = [this] { OnEraserClick(); };
+    // A blank sheet that cannot be loaded ends the click quietly, through the window's trap.
+    controls.freshPageButton.Click = [this] { WipeCanvas(); };
 }
 
-// Sweeps the canvas white on the screen, then loads the blank sheet. The image keeps the old page
-// through the whole sweep, so a blank sheet that cannot be loaded leaves it as it was.
-void FormaMain::brisanje_slika() {
-    Platform& platform = window.GetPlatform();
-    const int pattern = ChooseWipePattern(wipeRandom, [&platform] { return platform.NowMs(); });
-    PlaySoundEffect("\\SOUND\\LJUBICASTA.WAV");
-    Slika.SetAutoRedraw(false);
-    AnimateWipe(window, Slika, WipePatternNumber(pattern));
-    Slika.SetAutoRedraw(true);
-    Slika.SetPicture(LoadAsset("\\PICTURE\\00.GIF"));
+void Wipe::WipeCanvas() {
+    Platform& platform = window_.GetPlatform();
+    const int pattern = ChooseWipePattern(random_, [&platform] { return platform.NowMs(); });
+    sounds_.Play(kSwooshSound);
+    canvas_.SetAutoRedraw(false);
+    AnimateWipe(window_, canvas_, WipePatternNumber(pattern));
+    canvas_.SetAutoRedraw(true);
+    canvas_.SetPicture(folders_.LoadAsset(PagePicture(kBlankSheet)));
 }
 
-void FormaMain::Rubber_Click() {
-    brisanje_slika();
-    // Page k is "\PICTURE\" + k as two digits + ".GIF".
-    const int page = sys.CurrentPicture;
-    const std::string literal = std::string("\\PICTURE\\") + char('0' + page / 10 % 10) + char('0' + page % 10) + ".GIF";
-    Slika.SetPicture(LoadAsset(literal));
+void Wipe::OnEraserClick() {
+    WipeCanvas();
+    canvas_.SetPicture(folders_.LoadAsset(PagePicture(gallery_.CurrentPage())));
 }
-
-// Papir has no failure handling of its own: the Window enters it through the trap like every
-// handler, so a blank sheet that cannot be loaded ends the click quietly.
-void FormaMain::Papir_Click() { brisanje_slika(); }
 
 }  // namespace cg

@@ -28,7 +28,7 @@ void AnimatePass(Window& window, Canvas& canvas, WipePass pass) {
                             : int(double(kWipeStepsPerPass) * elapsed / double(kWipePassMs));
         for (; painted < due; ++painted) {
             const WipeStep step = WipePassStep(pass, painted);
-            canvas.SetPixelV(step.x, step.y, kWhite);
+            canvas.PaintPixel(step.x, step.y, kWhite);
         }
         window.RenderNow();
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <string>
 
 namespace cg {
 
@@ -19,5 +20,10 @@ constexpr float GridLeft(int k) { return kGridColumnLeft[std::size_t(GridColumnO
 constexpr float GridTop(int k) { return kGridFirstRowTop + kGridRowStep * float(GridRowOf(k)); }
 // The thumbnail pictures are numbered on a grid of their own: 2 per column, 18 per row.
 constexpr int ThumbnailPictureNumber(int k) { return 18 * GridRowOf(k) + 2 * GridColumnOf(k) + 1; }
+
+// The colouring page k (1 to 25) as the canvas loads it; page 0 is the blank sheet.
+inline std::string PagePicture(int k) {
+    return std::string("\\PICTURE\\") + char('0' + k / 10 % 10) + char('0' + k % 10) + ".GIF";
+}
 
 }  // namespace cg

@@ -1,5 +1,6 @@
 #include "main/Catalogue.h"
 
+#include "toolkit/ToolkitError.h"
 #include "toolkit/Trap.h"
 
 namespace cg {
@@ -65,9 +66,14 @@ const std::array<CatalogueEntry, kControlCount> kControlCatalogue{{
     {"soundButton",       kBox, 835, 485,  78,  79, true,  "\\PICTURE\\ZVUCNIK1.JPG",     A,  2, false},
     {"musicButton",       kBox, 919, 485,  78,  78, true,  "\\PICTURE\\MUSICOFF2.JPG",    A,  1, false},
     {"canvas",            ControlKind::Canvas, 30, 29, 750, 600, true, "\\PICTURE\\01.GIF", D, 0, true},
-    {"musicStatusLabel",  ControlKind::Label, 808, 224, 17, 17, false, "",                A, 50, false},
 }};
 // clang-format on
+
+const CatalogueEntry& CatalogueEntryOf(std::string_view name) {
+    for (const CatalogueEntry& entry : kControlCatalogue)
+        if (entry.name == name) return entry;
+    throw ToolkitError("the catalogue has no " + std::string(name));
+}
 
 void BuildControls(Window& window, const std::string& programDirectory) {
     for (const CatalogueEntry& entry : kControlCatalogue) {
@@ -76,7 +82,6 @@ void BuildControls(Window& window, const std::string& programDirectory) {
         switch (entry.kind) {
             case ControlKind::PictureBox: control = &window.AddPictureBox(name); break;
             case ControlKind::Canvas: control = &window.AddCanvas(name); break;
-            case ControlKind::Label: control = &window.AddLabel(name); break;
             case ControlKind::Timer: {
                 Timer& timer = window.AddTimer(name);
                 timer.SetInterval(kTimerInterval);
@@ -90,14 +95,13 @@ void BuildControls(Window& window, const std::string& programDirectory) {
         control->SetVisible(entry.visible);
         control->SetCursor(entry.cursor);
         control->SetFlat(entry.flat);
-        // The label is not a picture box: it takes no focus.
-        control->SetTabIndex(entry.kind == ControlKind::Label ? -1 : entry.tabIndex);
+        control->SetTabIndex(entry.tabIndex);
         if (!entry.picture.empty())
-            Trap([&] { control->SetPicture(LoadPicture(programDirectory + std::string(entry.picture))); });
+            Trap(name, "start picture", [&] { control->SetPicture(LoadPicture(programDirectory + std::string(entry.picture))); });
     }
     window.SetCursor(CursorKind::A);
-    Trap([&] { window.SetBackground(LoadPicture(programDirectory + std::string(kStartBackground))); });
-    window.SetFocus(window.Find("Slika"));
+    Trap("window", "start picture", [&] { window.SetBackground(LoadPicture(programDirectory + std::string(kMainBackground))); });
+    window.SetFocus(window.Find("canvas"));
 }
 
 }  // namespace cg

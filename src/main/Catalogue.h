@@ -19,14 +19,17 @@ struct CatalogueEntry {
     bool flat;                 // drawn flat on the window colour
 };
 
-inline constexpr std::size_t kControlCount = 56;
+inline constexpr std::size_t kControlCount = 55;
 
 // Every control, topmost first: where two visible controls overlap, the earlier one lies above.
 extern const std::array<CatalogueEntry, kControlCount> kControlCatalogue;
 
-// The window's own design data.
-inline constexpr std::string_view kStartBackground = "\\PICTURE\\GLAVNA-1.JPG";
+// The window's own design data: the main screen's background is also the window's first.
+inline constexpr std::string_view kMainBackground = "\\PICTURE\\GLAVNA-1.JPG";
 inline constexpr int kTimerInterval = 500;
+
+// The catalogue's entry for a control; throws ToolkitError for a name it does not hold.
+const CatalogueEntry& CatalogueEntryOf(std::string_view name);
 
 // Creates the controls of the catalogue in `window`, with their start pictures read from the
 // program's directory, sets the window's background and gives the canvas the focus. A start

@@ -9,8 +9,8 @@
 #include "audio/FluidMusic.h"
 #include "audio/MixerSoundPlayer.h"
 #include "canvas/CupsPrinter.h"
-#include "main/AppDirectory.h"
-#include "main/FormaMain.h"
+#include "main/Application.h"
+#include "main/ProgramDirectory.h"
 #include "system/ProcessShell.h"
 #include "toolkit/sdl/NowhereDriver.h"
 #include "toolkit/sdl/SdlPlatform.h"
@@ -50,8 +50,8 @@ int main(int, char**) {
         cg::FluidMusicSystem music(audio);
         cg::CupsPrinter printer;
         cg::ProcessShell shell;
-        cg::FormaMain form(cg::Services{platform, sound, music, printer, shell, directory});
-        form.Run();
+        cg::Application application(cg::Services{platform, sound, music, printer, shell, directory});
+        application.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "crayon-garden: %s\n", error.what());
         SDL_Quit();

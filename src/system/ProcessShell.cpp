@@ -17,7 +17,7 @@ ProcessShell::ProcessShell() {
     ::signal(SIGCHLD, SIG_IGN);
 }
 
-void ProcessShell::StartProgram(const std::string& path, int) {
+void ProcessShell::StartProgram(const std::string& path) {
     const std::string file = ResolvePath(path);
     if (::access(file.c_str(), X_OK) != 0) throw ToolkitError("cannot start " + path);
     std::string argument0 = file;

@@ -8,7 +8,7 @@ namespace cg {
 class ProcessShell : public Shell {
 public:
     ProcessShell();
-    void StartProgram(const std::string& path, int showCommand) override;
+    void StartProgram(const std::string& path) override;
     void OpenUrl(const std::string& url) override;
 };
 

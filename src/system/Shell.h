@@ -8,8 +8,8 @@ class Shell {
 public:
     virtual ~Shell() = default;
     // Starts the program file (written the program's way) without waiting for it; throws
-    // ToolkitError when it cannot be started. `showCommand` 1 is a normal, activated window.
-    virtual void StartProgram(const std::string& path, int showCommand) = 0;
+    // ToolkitError when it cannot be started.
+    virtual void StartProgram(const std::string& path) = 0;
     // Hands the address to the desktop's default handler; no result is looked at.
     virtual void OpenUrl(const std::string& url) = 0;
 };

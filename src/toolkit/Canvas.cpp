@@ -82,7 +82,7 @@ void Canvas::SetAutoRedraw(bool on) {
     Changed();
 }
 
-void Canvas::SetPixelV(int x, int y, Pixel colour) {
+void Canvas::PaintPixel(int x, int y, Pixel colour) {
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
     (autoRedraw_ ? image_ : screen_)[std::size_t(y) * kWidth + std::size_t(x)] = colour & kColourMask;
     Changed({x, y, x + 1, y + 1});

@@ -43,7 +43,7 @@ public:
 
     // One pixel through the device context: into the image while AutoRedraw is on, otherwise
     // straight to the screen. A pixel outside the canvas paints nothing.
-    void SetPixelV(int x, int y, Pixel colour);
+    void PaintPixel(int x, int y, Pixel colour);
 
     // What the screen shows of the canvas right now.
     const std::vector<Pixel>& ScreenPixels() const { return autoRedraw_ ? image_ : screen_; }

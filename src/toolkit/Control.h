@@ -10,7 +10,7 @@ namespace cg {
 
 class Window;
 
-enum class ControlKind { PictureBox, Canvas, Label, Timer };
+enum class ControlKind { PictureBox, Canvas, Timer };
 
 // The pointer shown over a control. A to D are the window's own cursor images; Standard is the
 // platform's arrow; Custom is the control's MouseIcon (hot spot at the centre).
@@ -72,7 +72,7 @@ public:
     bool Flat() const { return flat_; }
     void SetFlat(bool flat) { flat_ = flat; }
 
-    // True for a control that can be hit by the mouse at all (not a timer or label).
+    // True for a control that can be hit by the mouse at all (not a timer).
     bool IsPointerTarget() const { return kind_ == ControlKind::PictureBox || kind_ == ControlKind::Canvas; }
     bool Contains(float x, float y) const;
 
@@ -104,24 +104,12 @@ private:
 
 using PictureBox = Control;
 
-// A caption that nobody sees; kept because the music tick writes it.
-class Label : public Control {
-public:
-    Label(Window& window, std::string name) : Control(window, std::move(name), ControlKind::Label) {}
-    const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string caption) { caption_ = std::move(caption); }
-
-private:
-    std::string caption_;
-};
-
 // Ticks on the one user-interface thread every Interval milliseconds while enabled.
 class Timer : public Control {
 public:
     Timer(Window& window, std::string name) : Control(window, std::move(name), ControlKind::Timer) {}
     int Interval() const { return intervalMs_; }
     void SetInterval(int ms) { intervalMs_ = ms; }
-    bool TimerEnabled() const { return Enabled(); }
     std::function<void()> Tick;
 
     // When the next tick is due, on the window's clock; managed by the window.

@@ -35,19 +35,14 @@ void HeadlessPlatform::SetPointer(CursorKind cursor, const Picture* customIcon) 
     pointerIcon = customIcon;
 }
 
-void HeadlessPlatform::SetExclusiveFullscreen() {
-    calls.push_back("exclusive");
-    if (refuseDisplay) throw ToolkitError("the display refused exclusive mode");
-}
-
-void HeadlessPlatform::SetDisplayMode(int width, int height, int bitsPerPixel) {
-    calls.push_back("mode " + std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(bitsPerPixel));
-    if (refuseDisplay) throw ToolkitError("the display refused the mode");
+void HeadlessPlatform::EnterFullScreen() {
+    calls.push_back("full screen");
+    if (refuseDisplay) throw ToolkitError("the display refused full screen");
     fullscreen = true;
 }
 
-void HeadlessPlatform::RestoreDisplayMode() {
-    calls.push_back("restore");
+void HeadlessPlatform::LeaveFullScreen() {
+    calls.push_back("leave full screen");
     fullscreen = false;
 }
 

@@ -3,40 +3,39 @@
 
 namespace cg {
 
-// The record a low-level keyboard filter examines: 20 bytes, as the desktop reports a key.
+// A key as the desktop reports it to the keyboard filter.
 struct KeyRecord {
-    std::uint32_t vkCode = 0;
+    std::uint32_t keyCode = 0;  // the key codes below; letters are their upper-case character codes
     std::uint32_t scanCode = 0;
     std::uint32_t flags = 0;
     std::uint32_t time = 0;
     std::uint32_t extraInfo = 0;
 };
-static_assert(sizeof(KeyRecord) == 20);
 
-// Message numbers and flags of the filter's world.
-enum : std::int32_t { kWmKeyDown = 256, kWmKeyUp = 257, kWmSysKeyDown = 260, kWmSysKeyUp = 261 };
-enum : std::uint32_t { kFlagAltDown = 0x20 };
+// What happened to the key: pressed or released, plainly or while Alt is held.
+enum : std::int32_t { kKeyPress = 256, kKeyRelease = 257, kAltKeyPress = 260, kAltKeyRelease = 261 };
+enum : std::uint32_t { kAltHeldFlag = 0x20 };
 
-// Virtual-key codes the program knows by number.
+// Key codes the program knows by number.
 enum : std::uint32_t {
-    kVkShift = 16,
-    kVkControl = 17,
-    kVkMenu = 18,  // Alt
-    kVkEscape = 27,
-    kVkLWin = 91,
-    kVkRWin = 92,
-    kVkApps = 93,
-    kVkF1 = 112,
-    kVkF4 = 115,
-    kVkTab = 9,
+    kKeyTab = 9,
+    kKeyShift = 16,
+    kKeyControl = 17,
+    kKeyAlt = 18,
+    kKeyEscape = 27,
+    kKeyLeftSuper = 91,
+    kKeyRightSuper = 92,
+    kKeyMenu = 93,
+    kKeyF1 = 112,
+    kKeyF4 = 115,
 };
 
 struct KeyEvent {
-    std::int32_t message = kWmKeyDown;  // wParam: key down / up, plain or with Alt
+    std::int32_t message = kKeyPress;  // press or release, plain or with Alt
     KeyRecord record{};
 };
 
-inline bool IsKeyDownMessage(std::int32_t message) { return message == kWmKeyDown || message == kWmSysKeyDown; }
-inline bool IsKeyUpMessage(std::int32_t message) { return message == kWmKeyUp || message == kWmSysKeyUp; }
+inline bool IsKeyPress(std::int32_t message) { return message == kKeyPress || message == kAltKeyPress; }
+inline bool IsKeyRelease(std::int32_t message) { return message == kKeyRelease || message == kAltKeyRelease; }
 
 }  // namespace cg

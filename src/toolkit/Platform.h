@@ -55,11 +55,10 @@ public:
     virtual void MinimizeWindow() = 0;
     virtual void SetPointer(CursorKind cursor, const Picture* customIcon) = 0;
 
-    // The display: exclusive full screen at the scene's size, and the desktop back. Each throws
-    // ToolkitError when the display refuses.
-    virtual void SetExclusiveFullscreen() = 0;
-    virtual void SetDisplayMode(int width, int height, int bitsPerPixel) = 0;
-    virtual void RestoreDisplayMode() = 0;
+    // The window over the whole screen, the scene scaled to it; throws ToolkitError when the
+    // display refuses. Leaving gives the desktop back.
+    virtual void EnterFullScreen() = 0;
+    virtual void LeaveFullScreen() = 0;
 
     // The keyboard lock: while held, no other program receives keys. Returns false if refused.
     virtual bool LockKeyboard() = 0;

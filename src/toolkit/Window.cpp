@@ -23,7 +23,6 @@ PictureBox& Window::AddPictureBox(const std::string& name) {
     return Add(std::make_unique<PictureBox>(*this, name, ControlKind::PictureBox));
 }
 Canvas& Window::AddCanvas(const std::string& name) { return Add(std::make_unique<Canvas>(*this, name)); }
-Label& Window::AddLabel(const std::string& name) { return Add(std::make_unique<Label>(*this, name)); }
 Timer& Window::AddTimer(const std::string& name) { return Add(std::make_unique<Timer>(*this, name)); }
 
 Control* Window::Find(const std::string& name) const {
@@ -129,14 +128,14 @@ void Window::DispatchMouseMove(const InputEvent& event) {
         // While a button is held the control where the press began keeps the mouse, even
         // beyond its edges.
         Control& c = *capture_;
-        if (c.MouseMove) Trap([&] { c.MouseMove(event.buttons, shift, event.x - c.Left(), event.y - c.Top()); });
+        if (c.MouseMove) Trap(c.Name(), "mouse move", [&] { c.MouseMove(event.buttons, shift, event.x - c.Left(), event.y - c.Top()); });
         return;
     }
     Control* c = HitTest(event.x, event.y);
     if (c != nullptr && c->Enabled()) {
-        if (c->MouseMove) Trap([&] { c->MouseMove(event.buttons, shift, event.x - c->Left(), event.y - c->Top()); });
+        if (c->MouseMove) Trap(c->Name(), "mouse move", [&] { c->MouseMove(event.buttons, shift, event.x - c->Left(), event.y - c->Top()); });
     } else if (MouseMove) {
-        Trap([&] { MouseMove(event.buttons, shift, event.x, event.y); });
+        Trap("window", "mouse move", [&] { MouseMove(event.buttons, shift, event.x, event.y); });
     }
 }
 
@@ -147,7 +146,7 @@ void Window::DispatchMouseDown(const InputEvent& event) {
     if (capture_ == nullptr) capture_ = c;
     if (event.button == kLeftButton) leftPressed_ = c;
     if (CanTakeFocus(*c)) focus_ = c;
-    if (c->MouseDown) Trap([&] { c->MouseDown(event.button, HandlerModifiers(event), event.x - c->Left(), event.y - c->Top()); });
+    if (c->MouseDown) Trap(c->Name(), "press", [&] { c->MouseDown(event.button, HandlerModifiers(event), event.x - c->Left(), event.y - c->Top()); });
 }
 
 void Window::DispatchMouseUp(const InputEvent& event) {
@@ -158,7 +157,7 @@ void Window::DispatchMouseUp(const InputEvent& event) {
     leftPressed_ = nullptr;
     if (pressed == nullptr || !pressed->Visible() || !pressed->Enabled()) return;
     if (HitTest(event.x, event.y) != pressed) return;
-    if (pressed->Click) Trap([&] { pressed->Click(); });
+    if (pressed->Click) Trap(pressed->Name(), "click", [&] { pressed->Click(); });
 }
 
 // ---- keys --------------------------------------------------------------------------------
@@ -169,18 +168,18 @@ void Window::DispatchKey(const InputEvent& event) {
     // The filter decides first; what it discards never reaches a handler.
     if (KeyboardFilter) {
         bool discard = false;
-        Trap([&] { discard = KeyboardFilter(event.key); });
+        Trap("keyboard filter", [&] { discard = KeyboardFilter(event.key); });
         if (discard) return;
     }
-    if (IsKeyDownMessage(event.key.message)) DeliverKeyDown(int(event.key.record.vkCode), HandlerModifiers(event));
+    if (IsKeyPress(event.key.message)) DeliverKeyDown(int(event.key.record.keyCode), HandlerModifiers(event));
 }
 
 void Window::DeliverKeyDown(int keyCode, int modifierMask) {
     if (!visible_) return;  // a window out of sight has no keys
     if (focus_ != nullptr) {
-        if (focus_->KeyDown) Trap([&] { focus_->KeyDown(keyCode, modifierMask); });
+        if (focus_->KeyDown) Trap(focus_->Name(), "key", [&] { focus_->KeyDown(keyCode, modifierMask); });
     } else if (KeyDown) {
-        Trap([&] { KeyDown(keyCode, modifierMask); });
+        Trap("window", "key", [&] { KeyDown(keyCode, modifierMask); });
     }
 }
 
@@ -208,7 +207,7 @@ void Window::Dispatch(const InputEvent& event) {
         case InputEvent::Type::Key: DispatchKey(event); break;
         case InputEvent::Type::Quit: UnloadWindow(); break;
         case InputEvent::Type::CloseRequest:
-            if (CloseRequest) Trap([&] { CloseRequest(); });
+            if (CloseRequest) Trap("window", "close request", [&] { CloseRequest(); });
             else UnloadWindow();
             break;
         case InputEvent::Type::Activated:
@@ -239,7 +238,7 @@ void Window::FireDueTimers() {
         auto& timer = static_cast<Timer&>(*c);
         if (timer.nextDueMs > now) continue;
         timer.nextDueMs = now + std::uint64_t(std::max(1, timer.Interval()));
-        if (timer.Tick) Trap([&] { timer.Tick(); });
+        if (timer.Tick) Trap(timer.Name(), "tick", [&] { timer.Tick(); });
         if (unloaded_) return;
     }
 }
@@ -262,13 +261,20 @@ void Window::ProcessEvents(std::optional<std::uint64_t> deadlineMs) {
     RenderIfNeeded();
 }
 
+void Window::Pause(std::uint64_t ms) {
+    // A monotonic clock, so the wait ends even across midnight; the loop blocks on the next
+    // event or the deadline rather than spinning.
+    const std::uint64_t until = platform_.NowMs() + ms;
+    while (platform_.NowMs() < until && !unloaded_) ProcessEvents(until);
+}
+
 void Window::Run() {
     while (!unloaded_) ProcessEvents(std::nullopt);
 }
 
 void Window::UnloadWindow() {
     if (unloaded_) return;
-    if (Unload) Trap([&] { Unload(); });
+    if (Unload) Trap("window", "unload", [&] { Unload(); });
     unloaded_ = true;
     visible_ = false;
     platform_.SetWindowVisible(false);

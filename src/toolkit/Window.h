@@ -30,7 +30,6 @@ public:
     // Controls are added top of the stack first.
     PictureBox& AddPictureBox(const std::string& name);
     Canvas& AddCanvas(const std::string& name);
-    Label& AddLabel(const std::string& name);
     Timer& AddTimer(const std::string& name);
     Control* Find(const std::string& name) const;
     const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
@@ -80,6 +79,9 @@ public:
     // waiting until `deadlineMs` at most; then draws one frame if anything changed. Used by the
     // main loop and by waits that keep handling events.
     void ProcessEvents(std::optional<std::uint64_t> deadlineMs);
+    // Waits `ms` milliseconds on the window's clock while handling its events and timers (the
+    // child goes on colouring meanwhile); ends early when the window is unloaded.
+    void Pause(std::uint64_t ms);
     // The main loop: runs until the window is unloaded.
     void Run();
 

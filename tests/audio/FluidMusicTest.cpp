@@ -74,15 +74,11 @@ protected:
     void SetUp() override {
         if (FluidMusicSystem::FindSoundfont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
         if (!std::filesystem::exists(kPiece)) GTEST_SKIP() << "no " << kPiece;
-        directX = system.CreateDirectX();
-        segment = directX->DirectMusicLoaderCreate()->LoadSegment(kPiece);
-        segment->SetStandardMidiFile();
+        session = system.OpenSession();
+        segment = session->CreateLoader()->LoadPiece(kPiece);
     }
     std::shared_ptr<MusicPerformance> NewPerformance(std::int32_t volume = 150) {
-        auto performance = directX->DirectMusicPerformanceCreate();
-        performance->Init();
-        performance->SetPort(-1, 80);
-        performance->SetMasterAutoDownload(true);
+        auto performance = session->CreatePerformance();
         performance->SetMasterVolume(volume);
         return performance;
     }
@@ -98,8 +94,8 @@ protected:
     }
 
     FluidMusicSystem system{kRate};
-    std::shared_ptr<MusicDirectX> directX;
-    std::shared_ptr<MusicSegment> segment;
+    std::shared_ptr<MusicSession> session;
+    std::shared_ptr<MusicPiece> segment;
 };
 
 // The whole piece through FluidSynth: it sounds, and the player knows its end to the buffer.
@@ -107,7 +103,7 @@ TEST_F(RealMusic, ThePieceSoundsAndItsEndIsKnownOnTime) {
     const double duration = MidiDuration(kPiece);
     ASSERT_GT(duration, 5.0);
     auto performance = NewPerformance();
-    const auto state = performance->PlaySegment(segment, 0, 0);
+    const auto state = performance->Play(segment);
     std::vector<std::int16_t> buffer(1024 * 2);
     double sum = 0, endedAt = -1;
     int peak = 0;
@@ -136,10 +132,10 @@ TEST_F(RealMusic, ThePieceSoundsAndItsEndIsKnownOnTime) {
 // very next buffer is silent, with no reverb tail.
 TEST_F(RealMusic, AStopFromAFreshPerformanceLeavesNothingSounding) {
     auto first = NewPerformance();
-    const auto state = first->PlaySegment(segment, 0, 0);
+    const auto state = first->Play(segment);
     ASSERT_GT(RenderRms(2.0), 300.0);
     auto second = NewPerformance(-3000);
-    second->Stop(segment, state, 0, 0);
+    second->Stop(segment, state);
     EXPECT_FALSE(second->IsPlaying(segment, state));
     EXPECT_FALSE(first->IsPlaying(segment, state));
     std::vector<std::int16_t> after;
@@ -149,21 +145,20 @@ TEST_F(RealMusic, AStopFromAFreshPerformanceLeavesNothingSounding) {
 // Starting again replaces the piece: one copy, as loud as a single start, never two layered.
 TEST_F(RealMusic, StartingAgainPlaysExactlyOneCopy) {
     auto first = NewPerformance();
-    const auto firstState = first->PlaySegment(segment, 0, 0);
+    const auto firstState = first->Play(segment);
     RenderRms(1.0);
     auto second = NewPerformance();
-    const auto secondState = second->PlaySegment(segment, 0, 0);
+    const auto secondState = second->Play(segment);
     EXPECT_FALSE(second->IsPlaying(segment, firstState));
     EXPECT_TRUE(second->IsPlaying(segment, secondState));
     std::vector<std::int16_t> replaced;
     RenderRms(3.0, &replaced);
 
     FluidMusicSystem fresh{kRate};
-    auto dx = fresh.CreateDirectX();
-    auto performance = dx->DirectMusicPerformanceCreate();
-    performance->Init();
+    auto dx = fresh.OpenSession();
+    auto performance = session->CreatePerformance();
     performance->SetMasterVolume(150);
-    performance->PlaySegment(dx->DirectMusicLoaderCreate()->LoadSegment(kPiece), 0, 0);
+    performance->Play(session->CreateLoader()->LoadPiece(kPiece));
     std::vector<std::int16_t> single(replaced.size());
     for (std::size_t done = 0; done < single.size() / 2; done += 1024)
         fresh.Render(single.data() + done * 2, int(std::min<std::size_t>(1024, single.size() / 2 - done)));
@@ -177,10 +172,10 @@ TEST_F(RealMusic, StartingAgainPlaysExactlyOneCopy) {
 
 TEST_F(RealMusic, TheMasterVolumeIsAGainOfTenToTheVOver2000) {
     auto performance = NewPerformance(150);
-    performance->PlaySegment(segment, 0, 0);
+    performance->Play(segment);
     const double loud = RenderRms(3.0);
     performance->SetMasterVolume(-3000);
-    performance->PlaySegment(segment, 0, 0);
+    performance->Play(segment);
     const double quiet = RenderRms(3.0);
     EXPECT_NEAR(quiet / loud, std::pow(10.0, -3150.0 / 2000.0), 0.003);
     for (auto [volume, gain] : std::vector<std::pair<std::int32_t, double>>{{0, 1.0}, {2000, 10.0}, {-3000, 0.0316228}, {150, 1.1885}})
@@ -189,21 +184,21 @@ TEST_F(RealMusic, TheMasterVolumeIsAGainOfTenToTheVOver2000) {
 
 TEST_F(RealMusic, CloseDownSilencesThePerformanceForGood) {
     auto performance = NewPerformance();
-    const auto state = performance->PlaySegment(segment, 0, 0);
+    const auto state = performance->Play(segment);
     RenderRms(0.5);
     performance->CloseDown();
     EXPECT_FALSE(NewPerformance()->IsPlaying(segment, state));
-    EXPECT_THROW(performance->PlaySegment(segment, 0, 0), ToolkitError);
+    EXPECT_THROW(performance->Play(segment), ToolkitError);
 }
 
 TEST(RealMusicFiles, AMissingOrForeignFileIsNoSegment) {
     if (FluidMusicSystem::FindSoundfont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
     FluidMusicSystem system{kRate};
-    auto loader = system.CreateDirectX()->DirectMusicLoaderCreate();
-    EXPECT_THROW(loader->LoadSegment("/nonexistent\\MUSIC\\001.MID"), ToolkitError);
+    auto loader = system.OpenSession()->CreateLoader();
+    EXPECT_THROW(loader->LoadPiece("/nonexistent\\MUSIC\\001.MID"), ToolkitError);
     const std::string foreign = std::filesystem::temp_directory_path() / "crayon-not-midi.mid";
     std::ofstream(foreign) << "RIFF....WAVEfmt ";
-    EXPECT_THROW(loader->LoadSegment(foreign), ToolkitError);
+    EXPECT_THROW(loader->LoadPiece(foreign), ToolkitError);
     std::filesystem::remove(foreign);
 }
 
@@ -216,7 +211,7 @@ TEST(RealMusicDevice, WithoutAnAudioDeviceTheMusicCannotBeMade) {
         AudioDevice device;
         EXPECT_FALSE(device.IsOpen());
         FluidMusicSystem music(device);
-        EXPECT_THROW(music.CreateDirectX(), ToolkitError);
+        EXPECT_THROW(music.OpenSession(), ToolkitError);
     }
     if (before) ::setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else ::unsetenv("SDL_AUDIODRIVER");
 }

@@ -31,7 +31,7 @@ TEST_F(MusicButton, TheFirstClickStartsThePieceAtVolume150) {
     EXPECT_EQ(f().sys.MusicStopped, 0);
     EXPECT_EQ(f().MusicPlaying, 1);
     EXPECT_TRUE(f().tmrRepeat.Enabled());
-    EXPECT_EQ(music().calls, Then(Then({"directx"}, kEveryClick), {"load", "standard midi", "volume 150", "play 0 0"}));
+    EXPECT_EQ(music().calls, Then(Then({"session"}, kEveryClick), {"load", "standard midi", "volume 150", "play 0 0"}));
     EXPECT_EQ(music().loadedPaths, Calls{f().AppDir + "\\MUSIC\\001.MID"});
     EXPECT_EQ(music().Sounding(), 1);
 }
@@ -48,7 +48,7 @@ TEST_F(MusicButton, TheSecondClickStopsItAtOnceAndTheThirdPlaysExactlyOneCopy) {
     Click();
     EXPECT_EQ(music().Sounding(), 1);
     EXPECT_EQ(f().MusicPlaying, 1);
-    EXPECT_EQ(music().directXCreated, 1);  // the root object serves every click
+    EXPECT_EQ(music().sessionsOpened, 1);  // the root object serves every click
     EXPECT_EQ(music().volumes, (std::vector<std::int32_t>{-3000, 150, -3000, -3000, 150}));
 }
 
@@ -59,11 +59,11 @@ TEST_F(MusicButton, APieceThatEndsStartsAgainWithinHalfASecond) {
     EXPECT_GE(music().Count("is playing"), 3);
     f().lblPlay.SetCaption("x");
     program.music.EndPiece();
-    const auto stateBefore = f().MusicSegmentState_;
+    const auto stateBefore = f().MusicPlayback_;
     program.Wait(500);
     EXPECT_EQ(music().plays, 2);
     EXPECT_EQ(music().Sounding(), 1);
-    EXPECT_NE(f().MusicSegmentState_, stateBefore);
+    EXPECT_NE(f().MusicPlayback_, stateBefore);
     EXPECT_EQ(f().lblPlay.Caption(), "");
     EXPECT_EQ(f().MusicPlaying, 1);
     EXPECT_EQ(f().sys.MusicStopped, 0);
@@ -96,13 +96,13 @@ TEST_F(MusicButton, AMissingPieceLeavesTheButtonOnInSilenceAndTheNextClickTurnsI
 }
 
 TEST_F(MusicButton, WithoutMusicTheButtonStaysOffAndTheNextClickTriesAgain) {
-    music().failDirectX = true;
+    music().failSession = true;
     Click();
     EXPECT_EQ(f().sys.MusicStopped, 1);
     EXPECT_EQ(f().MusicPlaying, 0);
     EXPECT_FALSE(f().tmrRepeat.Enabled());
-    EXPECT_EQ(music().calls, Calls{"directx"});
-    music().failDirectX = false;
+    EXPECT_EQ(music().calls, Calls{"session"});
+    music().failSession = false;
     Click();
     EXPECT_EQ(f().MusicPlaying, 1);
     EXPECT_EQ(music().Sounding(), 1);
@@ -111,12 +111,12 @@ TEST_F(MusicButton, WithoutMusicTheButtonStaysOffAndTheNextClickTriesAgain) {
 // The decided change: a tick runs through the trap, and one that fails changes nothing.
 TEST_F(MusicButton, AFailingTickLeavesTheMusicStateAsItWas) {
     Click();
-    const auto state = f().MusicSegmentState_;
+    const auto state = f().MusicPlayback_;
     for (bool* fail : {&music().failIsPlaying, &music().failPlay}) {
         *fail = true;
         program.music.EndPiece();
         program.Wait(1000);
-        EXPECT_EQ(f().MusicSegmentState_, state);
+        EXPECT_EQ(f().MusicPlayback_, state);
         EXPECT_EQ(f().MusicPlaying, 1);
         EXPECT_EQ(f().sys.MusicStopped, 0);
         EXPECT_TRUE(f().tmrRepeat.Enabled());

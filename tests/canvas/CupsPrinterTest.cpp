@@ -12,10 +12,10 @@ namespace {
 TEST(CupsPrinter, WithoutASchedulerThePageFailsAtOnce) {
     cupsSetServer("/nonexistent/cups.sock");
     CupsPrinter printer;
-    printer.SetOrientation(2);
+    printer.SetOrientation(Orientation::Landscape);
     printer.PaintPicture(Picture(750, 600), 0, 0);
-    EXPECT_THROW(printer.EndDoc(), ToolkitError);
-    EXPECT_NO_THROW(printer.EndDoc()) << "an empty document sends nothing";
+    EXPECT_THROW(printer.EndDocument(), ToolkitError);
+    EXPECT_NO_THROW(printer.EndDocument()) << "an empty document sends nothing";
     cupsSetServer(nullptr);
 }
 

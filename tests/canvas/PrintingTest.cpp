@@ -21,7 +21,7 @@ constexpr Pixel kBlue = Rgb(0, 0, 200);
 
 // A key event for the platform's queue, so it arrives while the notice is showing.
 void QueueCtrlP(TestProgram& program) {
-    const std::pair<std::uint32_t, bool> keys[] = {{kVkControl, true}, {kP, true}, {kP, false}, {kVkControl, false}};
+    const std::pair<std::uint32_t, bool> keys[] = {{kKeyControl, true}, {kP, true}, {kP, false}, {kKeyControl, false}};
     for (const auto& [vk, down] : keys) program.platform.Queue(program.MakeKey(vk, down));
 }
 
@@ -101,7 +101,7 @@ TEST(Printing, RightAfterStartSavesAndPrintsTheCleanFirstPage) {
     EXPECT_EQ(f.Slika.PicturePath(), f.AppDir + "\\MY_PICTURE\\01.GIF");
     EXPECT_EQ(f.Slika.ImagePixels(), page1);
     // One landscape page, the picture at the origin.
-    EXPECT_EQ(program.printer.calls, (std::vector<std::string>{"orientation 2", "paint at 0,0", "end"}));
+    EXPECT_EQ(program.printer.calls, (std::vector<std::string>{"landscape", "paint at 0,0", "end"}));
     ASSERT_EQ(program.printer.pages.size(), 1u);
     EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), page1);
     // No temporary file is left beside it.

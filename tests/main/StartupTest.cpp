@@ -36,7 +36,6 @@ TEST(Startup, ACompleteStartLeavesEveryVariableAtItsStartValue) {
     // The companion ran from the asset directory, shown normally.
     ASSERT_EQ(program.shell.started.size(), 1u);
     EXPECT_EQ(program.shell.started[0], f.sys.AssetDir + "\\DOVUVU.EXE");
-    EXPECT_EQ(program.shell.lastShowCommand, 1);
     // Hidden for the first pause, shown after it, and six seconds in all.
     EXPECT_EQ(program.platform.calls.front(), "lock keyboard");
     ASSERT_TRUE(program.platform.firstShownAt.has_value());
@@ -100,7 +99,7 @@ TEST(Startup, TheExitRestoresTheDisplayUnloadsRemovesTheFilterAndEnds) {
     program.platform.calls.clear();
     EXPECT_THROW(program.form->Da_Click(), ProcessEnded);
     EXPECT_TRUE(program.form->window.Unloaded());
-    const std::vector<std::string> expected{"restore", "unlock keyboard", "hide", "unlock keyboard", "end 0"};
+    const std::vector<std::string> expected{"leave full screen", "unlock keyboard", "hide", "unlock keyboard", "end 0"};
     EXPECT_EQ(program.platform.calls, expected);
 }
 

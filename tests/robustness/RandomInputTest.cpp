@@ -134,7 +134,7 @@ private:
 
     void Key() {
         static constexpr std::uint32_t kCtrlLetters[] = {'P', 'X', 'R', 'A'};
-        static constexpr std::uint32_t kOthers[] = {kVkEscape, kVkF1, kVkLWin, kVkRWin, kVkApps, kVkShift, 'Q', '7', kVkTab};
+        static constexpr std::uint32_t kOthers[] = {kKeyEscape, kKeyF1, kKeyLeftSuper, kKeyRightSuper, kKeyMenu, kKeyShift, 'Q', '7', kKeyTab};
         const int which = Pick(10);
         if (which < 5) {
             // Printing waits three seconds; keep it to a few.
@@ -142,9 +142,9 @@ private:
             if (letter == 'P' && Pick(4) != 0) return;
             program_->Key(letter, true);
         } else if (which < 7) {
-            program_->SendKey(kVkMenu, true, kFlagAltDown);
-            program_->SendKey(Pick(2) ? kVkTab : kVkF4, true, kFlagAltDown);
-            program_->SendKey(kVkMenu, false);
+            program_->SendKey(kKeyAlt, true, kAltHeldFlag);
+            program_->SendKey(Pick(2) ? kKeyTab : kKeyF4, true, kAltHeldFlag);
+            program_->SendKey(kKeyAlt, false);
         } else {
             program_->Key(kOthers[Pick(9)]);
         }

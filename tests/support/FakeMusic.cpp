@@ -9,32 +9,19 @@
 namespace cg::test {
 namespace {
 
-class FakeSegment : public MusicSegment {
-public:
-    explicit FakeSegment(FakeMusicSystem& log) : log_(log) {}
-    void SetStandardMidiFile() override { log_.calls.push_back("standard midi"); }
+class FakePiece : public MusicPiece {};
 
-private:
-    FakeMusicSystem& log_;
-};
-
-class FakeState : public MusicSegmentState {};
+class FakeState : public MusicPlayback {};
 
 class FakePerformance : public MusicPerformance {
 public:
     explicit FakePerformance(FakeMusicSystem& log) : log_(log) {}
-    void Init() override { log_.calls.push_back("init"); }
-    void SetPort(int port, int groups) override {
-        log_.calls.push_back("port " + std::to_string(port) + " " + std::to_string(groups));
-    }
-    void SetMasterAutoDownload(bool on) override { log_.calls.push_back(on ? "autodownload on" : "autodownload off"); }
     void SetMasterVolume(std::int32_t volume) override {
         log_.calls.push_back("volume " + std::to_string(volume));
         log_.volumes.push_back(volume);
     }
-    std::shared_ptr<MusicSegmentState> PlaySegment(const std::shared_ptr<MusicSegment>& segment, int flags,
-                                                   std::int32_t start) override {
-        log_.calls.push_back("play " + std::to_string(flags) + " " + std::to_string(start));
+    std::shared_ptr<MusicPlayback> Play(const std::shared_ptr<MusicPiece>& segment) override {
+        log_.calls.push_back("play");
         if (log_.failPlay) throw ToolkitError("play refused");
         if (!segment) throw ToolkitError("no segment");
         ++log_.plays;
@@ -43,13 +30,12 @@ public:
         log_.states.push_back(state);
         return state;
     }
-    bool IsPlaying(const std::shared_ptr<MusicSegment>&, const std::shared_ptr<MusicSegmentState>& state) override {
+    bool IsPlaying(const std::shared_ptr<MusicPiece>&, const std::shared_ptr<MusicPlayback>& state) override {
         log_.calls.push_back("is playing");
         if (log_.failIsPlaying) throw ToolkitError("is-playing refused");
         return log_.sounding.count(state.get()) != 0;
     }
-    void Stop(const std::shared_ptr<MusicSegment>& segment, const std::shared_ptr<MusicSegmentState>& state, std::int32_t,
-              int) override {
+    void Stop(const std::shared_ptr<MusicPiece>& segment, const std::shared_ptr<MusicPlayback>& state) override {
         log_.calls.push_back("stop");
         if (log_.failStop) throw ToolkitError("stop refused");
         ++log_.stops;
@@ -70,26 +56,26 @@ private:
 class FakeLoader : public MusicLoader {
 public:
     explicit FakeLoader(FakeMusicSystem& log) : log_(log) {}
-    std::shared_ptr<MusicSegment> LoadSegment(const std::string& path) override {
+    std::shared_ptr<MusicPiece> LoadPiece(const std::string& path) override {
         log_.calls.push_back("load");
         log_.loadedPaths.push_back(path);
         // Like the real loader, a file that is not there cannot be loaded.
         if (log_.failLoad || !std::filesystem::is_regular_file(ResolvePath(path))) throw ToolkitError("cannot load " + path);
-        return std::make_shared<FakeSegment>(log_);
+        return std::make_shared<FakePiece>();
     }
 
 private:
     FakeMusicSystem& log_;
 };
 
-class FakeDirectX : public MusicDirectX {
+class FakeSession : public MusicSession {
 public:
-    explicit FakeDirectX(FakeMusicSystem& log) : log_(log) {}
-    std::shared_ptr<MusicLoader> DirectMusicLoaderCreate() override {
+    explicit FakeSession(FakeMusicSystem& log) : log_(log) {}
+    std::shared_ptr<MusicLoader> CreateLoader() override {
         log_.calls.push_back("loader");
         return std::make_shared<FakeLoader>(log_);
     }
-    std::shared_ptr<MusicPerformance> DirectMusicPerformanceCreate() override {
+    std::shared_ptr<MusicPerformance> CreatePerformance() override {
         log_.calls.push_back("performance");
         return std::make_shared<FakePerformance>(log_);
     }
@@ -100,11 +86,11 @@ private:
 
 }  // namespace
 
-std::shared_ptr<MusicDirectX> FakeMusicSystem::CreateDirectX() {
-    calls.push_back("directx");
-    if (failDirectX) throw ToolkitError("no music");
-    ++directXCreated;
-    return std::make_shared<FakeDirectX>(*this);
+std::shared_ptr<MusicSession> FakeMusicSystem::OpenSession() {
+    calls.push_back("session");
+    if (failSession) throw ToolkitError("no music");
+    ++sessionsOpened;
+    return std::make_shared<FakeSession>(*this);
 }
 
 int FakeMusicSystem::Count(const std::string& call) const { return int(std::count(calls.begin(), calls.end(), call)); }

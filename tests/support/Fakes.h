@@ -19,16 +19,16 @@ public:
 // Remembers every page it was given; refuses everything when told to.
 class RecordingPrinter : public Printer {
 public:
-    void SetOrientation(int orientation) override {
+    void SetOrientation(Orientation orientation) override {
         Check();
-        calls.push_back("orientation " + std::to_string(orientation));
+        calls.push_back(orientation == Orientation::Landscape ? "landscape" : "upright");
     }
     void PaintPicture(const Picture& picture, float x, float y) override {
         Check();
         calls.push_back("paint at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
         pages.push_back(picture);
     }
-    void EndDoc() override {
+    void EndDocument() override {
         Check();
         calls.push_back("end");
     }
@@ -44,16 +44,14 @@ private:
 
 class RecordingShell : public Shell {
 public:
-    void StartProgram(const std::string& path, int showCommand) override {
+    void StartProgram(const std::string& path) override {
         started.push_back(path);
-        lastShowCommand = showCommand;
         if (refuseStart) throw ToolkitError("cannot start " + path);
     }
     void OpenUrl(const std::string& url) override { opened.push_back(url); }
     bool refuseStart = false;
     std::vector<std::string> started;
     std::vector<std::string> opened;
-    int lastShowCommand = 0;
 };
 
 }  // namespace cg::test

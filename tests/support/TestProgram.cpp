@@ -32,29 +32,33 @@ ProgramDirectory::~ProgramDirectory() {
 }
 
 TestProgram::TestProgram(ProgramDirectory::Assets assets) : directory(assets) {
-    form = std::make_unique<FormaMain>(Services{platform, sound, music, printer, shell, directory.Path(), directory.UserData()});
+    app = std::make_unique<Application>(Services{platform, sound, music, printer, shell, directory.Path(), directory.UserData()});
+}
+
+TestProgram::TestProgram(WithoutUserData) {
+    app = std::make_unique<Application>(Services{platform, sound, music, printer, shell, directory.Path(), ""});
 }
 
 TestProgram::~TestProgram() = default;
 
-void TestProgram::Start() { form->Form_Load(); }
+void TestProgram::Start() { app->Start(); }
 
 void TestProgram::MoveTo(float x, float y, int buttons) {
     InputEvent e{InputEvent::Type::MouseMove, x, y};
     e.buttons = buttons;
-    form->window.Dispatch(e);
+    window().Dispatch(e);
 }
 
 void TestProgram::Press(float x, float y, int button) {
     InputEvent e{InputEvent::Type::MouseDown, x, y};
     e.button = button;
-    form->window.Dispatch(e);
+    window().Dispatch(e);
 }
 
 void TestProgram::Release(float x, float y, int button) {
     InputEvent e{InputEvent::Type::MouseUp, x, y};
     e.button = button;
-    form->window.Dispatch(e);
+    window().Dispatch(e);
 }
 
 void TestProgram::Click(float x, float y) {
@@ -71,30 +75,30 @@ void TestProgram::MoveOver(const Control& control) {
     MoveTo(control.Left() + float(control.Width()) / 2, control.Top() + float(control.Height()) / 2);
 }
 
-void TestProgram::SendKey(std::uint32_t vkCode, bool down, std::uint32_t flags) { form->window.Dispatch(MakeKey(vkCode, down, flags)); }
+void TestProgram::SendKey(std::uint32_t keyCode, bool down, std::uint32_t flags) { window().Dispatch(MakeKey(keyCode, down, flags)); }
 
-InputEvent TestProgram::MakeKey(std::uint32_t vkCode, bool down, std::uint32_t flags) {
+InputEvent TestProgram::MakeKey(std::uint32_t keyCode, bool down, std::uint32_t flags) {
     InputEvent e{InputEvent::Type::Key};
-    e.key.record.vkCode = vkCode;
+    e.key.record.keyCode = keyCode;
     e.key.record.flags = flags;
-    const bool alt = (flags & kFlagAltDown) != 0;
-    e.key.message = down ? (alt ? kWmSysKeyDown : kWmKeyDown) : (alt ? kWmSysKeyUp : kWmKeyUp);
-    const int modifier = vkCode == kVkShift ? kShiftMask : vkCode == kVkControl ? kCtrlMask : vkCode == kVkMenu ? kAltMask : 0;
+    const bool alt = (flags & kAltHeldFlag) != 0;
+    e.key.message = down ? (alt ? kAltKeyPress : kKeyPress) : (alt ? kAltKeyRelease : kKeyRelease);
+    const int modifier = keyCode == kKeyShift ? kShiftMask : keyCode == kKeyControl ? kCtrlMask : keyCode == kKeyAlt ? kAltMask : 0;
     modifiersHeld_ = down ? (modifiersHeld_ | modifier) : (modifiersHeld_ & ~modifier);
     e.modifiers = modifiersHeld_;
     return e;
 }
 
-void TestProgram::Key(std::uint32_t vkCode, bool ctrl) {
-    if (ctrl) SendKey(kVkControl, true);
-    SendKey(vkCode, true);
-    SendKey(vkCode, false);
-    if (ctrl) SendKey(kVkControl, false);
+void TestProgram::Key(std::uint32_t keyCode, bool ctrl) {
+    if (ctrl) SendKey(kKeyControl, true);
+    SendKey(keyCode, true);
+    SendKey(keyCode, false);
+    if (ctrl) SendKey(kKeyControl, false);
 }
 
 void TestProgram::Wait(std::uint64_t ms) {
     const std::uint64_t until = platform.now + ms;
-    while (platform.now < until) form->window.ProcessEvents(until);
+    while (platform.now < until) window().ProcessEvents(until);
 }
 
 }  // namespace cg::test

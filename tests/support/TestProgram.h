@@ -3,7 +3,7 @@
 #include <string>
 
 #include "audio/SilentSound.h"
-#include "main/FormaMain.h"
+#include "main/Application.h"
 #include "support/FakeMusic.h"
 #include "support/Fakes.h"
 #include "toolkit/HeadlessPlatform.h"
@@ -37,6 +37,9 @@ private:
 class TestProgram {
 public:
     explicit TestProgram(ProgramDirectory::Assets assets = ProgramDirectory::Assets::Linked);
+    // The user's own data folder is not known (no home, no XDG folder).
+    struct WithoutUserData {};
+    explicit TestProgram(WithoutUserData);
     ~TestProgram();
 
     // Runs the start-up sequence; the clock jumps over both pauses.
@@ -50,11 +53,11 @@ public:
     void ClickOn(const Control& control);
     void MoveOver(const Control& control);
     // A key pressed and released; `ctrl` holds Ctrl around it.
-    void Key(std::uint32_t vkCode, bool ctrl = false);
+    void Key(std::uint32_t keyCode, bool ctrl = false);
     // One key moving, with the modifiers a real keyboard would report held at that moment.
-    void SendKey(std::uint32_t vkCode, bool down, std::uint32_t flags = 0);
+    void SendKey(std::uint32_t keyCode, bool down, std::uint32_t flags = 0);
     // The same event made but not sent, for the platform's queue; the keyboard's state moves on.
-    InputEvent MakeKey(std::uint32_t vkCode, bool down, std::uint32_t flags = 0);
+    InputEvent MakeKey(std::uint32_t keyCode, bool down, std::uint32_t flags = 0);
     // Lets `ms` milliseconds pass, firing the timers that fall due.
     void Wait(std::uint64_t ms);
 
@@ -64,7 +67,10 @@ public:
     FakeMusicSystem music;
     RecordingPrinter printer;
     RecordingShell shell;
-    std::unique_ptr<FormaMain> form;
+    std::unique_ptr<Application> app;
+    // The window and its controls by role, for input and for reading what shows.
+    Window& window() { return app->window(); }
+    const Controls& controls() const { return app->controls(); }
 
 private:
     int modifiersHeld_ = 0;

@@ -25,26 +25,26 @@ struct FilterCase {
 // Alt combinations carry the Alt flag on their events; the Windows keys, the menu key, Alt and
 // Shift are withheld on press and release.
 const FilterCase kFilterCases[] = {
-    {"Alt+Tab", kWmSysKeyDown, kVkTab, kFlagAltDown, true},
-    {"Alt+F4", kWmSysKeyDown, kVkF4, kFlagAltDown, true},
-    {"Alt+Esc", kWmSysKeyDown, kVkEscape, kFlagAltDown, true},
-    {"Alt+Tab released", kWmSysKeyUp, kVkTab, kFlagAltDown, true},
-    {"Alt pressed", kWmSysKeyDown, kVkMenu, kFlagAltDown, true},
-    {"Alt released", kWmKeyUp, kVkMenu, 0, true},
-    {"left Windows key pressed", kWmKeyDown, kVkLWin, 0, true},
-    {"left Windows key released", kWmKeyUp, kVkLWin, 0, true},
-    {"right Windows key pressed", kWmKeyDown, kVkRWin, 0, true},
-    {"right Windows key released", kWmKeyUp, kVkRWin, 0, true},
-    {"menu key pressed", kWmKeyDown, kVkApps, 0, true},
-    {"menu key released", kWmKeyUp, kVkApps, 0, true},
-    {"Shift pressed", kWmKeyDown, kVkShift, 0, true},
-    {"Shift released", kWmKeyUp, kVkShift, 0, true},
-    {"Escape", kWmKeyDown, kVkEscape, 0, false},
-    {"F1", kWmKeyDown, kVkF1, 0, false},
-    {"Ctrl of Ctrl+Esc", kWmKeyDown, kVkControl, 0, false},
-    {"Esc of Ctrl+Esc", kWmKeyDown, kVkEscape, 0, false},
-    {"P", kWmKeyDown, kP, 0, false},
-    {"P released", kWmKeyUp, kP, 0, false},
+    {"Alt+Tab", kAltKeyPress, kKeyTab, kAltHeldFlag, true},
+    {"Alt+F4", kAltKeyPress, kKeyF4, kAltHeldFlag, true},
+    {"Alt+Esc", kAltKeyPress, kKeyEscape, kAltHeldFlag, true},
+    {"Alt+Tab released", kAltKeyRelease, kKeyTab, kAltHeldFlag, true},
+    {"Alt pressed", kAltKeyPress, kKeyAlt, kAltHeldFlag, true},
+    {"Alt released", kKeyRelease, kKeyAlt, 0, true},
+    {"left Windows key pressed", kKeyPress, kKeyLeftSuper, 0, true},
+    {"left Windows key released", kKeyRelease, kKeyLeftSuper, 0, true},
+    {"right Windows key pressed", kKeyPress, kKeyRightSuper, 0, true},
+    {"right Windows key released", kKeyRelease, kKeyRightSuper, 0, true},
+    {"menu key pressed", kKeyPress, kKeyMenu, 0, true},
+    {"menu key released", kKeyRelease, kKeyMenu, 0, true},
+    {"Shift pressed", kKeyPress, kKeyShift, 0, true},
+    {"Shift released", kKeyRelease, kKeyShift, 0, true},
+    {"Escape", kKeyPress, kKeyEscape, 0, false},
+    {"F1", kKeyPress, kKeyF1, 0, false},
+    {"Ctrl of Ctrl+Esc", kKeyPress, kKeyControl, 0, false},
+    {"Esc of Ctrl+Esc", kKeyPress, kKeyEscape, 0, false},
+    {"P", kKeyPress, kP, 0, false},
+    {"P released", kKeyRelease, kP, 0, false},
 };
 
 TEST(KeyboardFilter, DiscardsAltCombinationsAndTheSystemKeysAndPassesTheRest) {
@@ -53,7 +53,7 @@ TEST(KeyboardFilter, DiscardsAltCombinationsAndTheSystemKeysAndPassesTheRest) {
         KeyRecord record{c.vk, 42, c.flags, 1234, 7};
         EXPECT_EQ(sys.KeyboardFilterProc(0, c.message, &record), c.discarded ? -1 : 0) << c.what;
         // The filter examined a copy of the whole record.
-        EXPECT_EQ(sys.HookKeyData.vkCode, c.vk) << c.what;
+        EXPECT_EQ(sys.HookKeyData.keyCode, c.vk) << c.what;
         EXPECT_EQ(sys.HookKeyData.scanCode, 42u) << c.what;
         EXPECT_EQ(sys.HookKeyData.time, 1234u) << c.what;
         EXPECT_EQ(sys.HookKeyData.extraInfo, 7u) << c.what;
@@ -61,17 +61,17 @@ TEST(KeyboardFilter, DiscardsAltCombinationsAndTheSystemKeysAndPassesTheRest) {
 }
 
 TEST(KeyboardFilter, PassesOtherCallsOnUnexamined) {
-    const KeyRecord altTab{kVkTab, 0, kFlagAltDown, 0, 0};
+    const KeyRecord altTab{kKeyTab, 0, kAltHeldFlag, 0, 0};
     const struct {
         std::int32_t nCode, wParam;
-    } cases[] = {{1, kWmSysKeyDown}, {-1, kWmKeyDown}, {0, 258 /* a character message */}, {0, 0}};
+    } cases[] = {{1, kAltKeyPress}, {-1, kKeyPress}, {0, 258 /* a character message */}, {0, 0}};
     for (const auto& c : cases) {
         SystemModule sys;
         EXPECT_EQ(sys.KeyboardFilterProc(c.nCode, c.wParam, &altTab), 0);
-        EXPECT_EQ(sys.HookKeyData.vkCode, 0u) << "the record is copied only when examined";
+        EXPECT_EQ(sys.HookKeyData.keyCode, 0u) << "the record is copied only when examined";
     }
     SystemModule sys;
-    EXPECT_EQ(sys.KeyboardFilterProc(0, kWmKeyDown, nullptr), 0) << "a failure lets the event through";
+    EXPECT_EQ(sys.KeyboardFilterProc(0, kKeyPress, nullptr), 0) << "a failure lets the event through";
 }
 
 TEST(KeyboardFilter, WithheldKeysNeverReachAHandlerNorTheModifierMask) {
@@ -79,17 +79,17 @@ TEST(KeyboardFilter, WithheldKeysNeverReachAHandlerNorTheModifierMask) {
     program.Start();
     FormaMain& f = *program.form;
     // Alt held: Ctrl+X arrives with the Alt flag and is dropped.
-    program.SendKey(kVkMenu, true, kFlagAltDown);
-    program.SendKey(kVkControl, true, kFlagAltDown);
-    program.SendKey(kX, true, kFlagAltDown);
+    program.SendKey(kKeyAlt, true, kAltHeldFlag);
+    program.SendKey(kKeyControl, true, kAltHeldFlag);
+    program.SendKey(kX, true, kAltHeldFlag);
     EXPECT_FALSE(f.Izlaz.Visible());
-    program.SendKey(kX, false, kFlagAltDown);
-    program.SendKey(kVkControl, false, kFlagAltDown);
-    program.SendKey(kVkMenu, false);
+    program.SendKey(kX, false, kAltHeldFlag);
+    program.SendKey(kKeyControl, false, kAltHeldFlag);
+    program.SendKey(kKeyAlt, false);
     // Shift is withheld, so it never shows in the mask: Ctrl+Shift+R is Ctrl+R to the program.
-    program.SendKey(kVkShift, true);
+    program.SendKey(kKeyShift, true);
     program.Key(kR, true);
-    program.SendKey(kVkShift, false);
+    program.SendKey(kKeyShift, false);
     EXPECT_TRUE(f.Registered.Visible());
 }
 
@@ -189,25 +189,25 @@ struct SdlKeyCase {
 // menu key become the Windows keys, and each side's Shift and Alt become the one code.
 TEST(SdlKeys, TranslateIntoTheRecordTheFilterJudges) {
     const SdlKeyCase cases[] = {
-        {"Alt+Tab", SDLK_TAB, KMOD_LALT, true, kVkTab, kWmSysKeyDown, true},
-        {"Alt+F4", SDLK_F4, KMOD_LALT, true, kVkF4, kWmSysKeyDown, true},
-        {"AltGr+Escape", SDLK_ESCAPE, KMOD_RALT, true, kVkEscape, kWmSysKeyDown, true},
-        {"left Alt pressed", SDLK_LALT, KMOD_LALT, true, kVkMenu, kWmSysKeyDown, true},
-        {"left Alt released", SDLK_LALT, KMOD_NONE, false, kVkMenu, kWmKeyUp, true},
-        {"AltGr as mode switch", SDLK_MODE, KMOD_MODE, true, kVkMenu, kWmSysKeyDown, true},
-        {"left Super", SDLK_LGUI, KMOD_LGUI, true, kVkLWin, kWmKeyDown, true},
-        {"right Super released", SDLK_RGUI, KMOD_NONE, false, kVkRWin, kWmKeyUp, true},
-        {"Menu", SDLK_APPLICATION, KMOD_NONE, true, kVkApps, kWmKeyDown, true},
-        {"right Shift", SDLK_RSHIFT, KMOD_RSHIFT, true, kVkShift, kWmKeyDown, true},
-        {"Escape", SDLK_ESCAPE, KMOD_NONE, true, kVkEscape, kWmKeyDown, false},
-        {"F1", SDLK_F1, KMOD_NONE, true, kVkF1, kWmKeyDown, false},
-        {"Esc of Ctrl+Esc", SDLK_ESCAPE, KMOD_LCTRL, true, kVkEscape, kWmKeyDown, false},
-        {"X of Ctrl+X", SDLK_x, KMOD_RCTRL, true, kX, kWmKeyDown, false},
-        {"right Ctrl", SDLK_RCTRL, KMOD_RCTRL, true, kVkControl, kWmKeyDown, false},
+        {"Alt+Tab", SDLK_TAB, KMOD_LALT, true, kKeyTab, kAltKeyPress, true},
+        {"Alt+F4", SDLK_F4, KMOD_LALT, true, kKeyF4, kAltKeyPress, true},
+        {"AltGr+Escape", SDLK_ESCAPE, KMOD_RALT, true, kKeyEscape, kAltKeyPress, true},
+        {"left Alt pressed", SDLK_LALT, KMOD_LALT, true, kKeyAlt, kAltKeyPress, true},
+        {"left Alt released", SDLK_LALT, KMOD_NONE, false, kKeyAlt, kKeyRelease, true},
+        {"AltGr as mode switch", SDLK_MODE, KMOD_MODE, true, kKeyAlt, kAltKeyPress, true},
+        {"left Super", SDLK_LGUI, KMOD_LGUI, true, kKeyLeftSuper, kKeyPress, true},
+        {"right Super released", SDLK_RGUI, KMOD_NONE, false, kKeyRightSuper, kKeyRelease, true},
+        {"Menu", SDLK_APPLICATION, KMOD_NONE, true, kKeyMenu, kKeyPress, true},
+        {"right Shift", SDLK_RSHIFT, KMOD_RSHIFT, true, kKeyShift, kKeyPress, true},
+        {"Escape", SDLK_ESCAPE, KMOD_NONE, true, kKeyEscape, kKeyPress, false},
+        {"F1", SDLK_F1, KMOD_NONE, true, kKeyF1, kKeyPress, false},
+        {"Esc of Ctrl+Esc", SDLK_ESCAPE, KMOD_LCTRL, true, kKeyEscape, kKeyPress, false},
+        {"X of Ctrl+X", SDLK_x, KMOD_RCTRL, true, kX, kKeyPress, false},
+        {"right Ctrl", SDLK_RCTRL, KMOD_RCTRL, true, kKeyControl, kKeyPress, false},
     };
     for (const SdlKeyCase& c : cases) {
         const KeyEvent event = TranslateKey(c.key, SDL_SCANCODE_UNKNOWN, c.modifiers, c.down, 0);
-        EXPECT_EQ(event.record.vkCode, c.vk) << c.what;
+        EXPECT_EQ(event.record.keyCode, c.vk) << c.what;
         EXPECT_EQ(event.message, c.message) << c.what;
         SystemModule sys;
         EXPECT_EQ(sys.KeyboardFilterProc(0, event.message, &event.record), c.discarded ? -1 : 0) << c.what;
@@ -312,8 +312,8 @@ TEST(Shortcuts, CtrlXWhileAWithheldModifierIsHeld) {
 // does during the title card changes nothing.
 TEST(KeyboardFilter, InputDuringTheFirstPauseReachesNoHandler) {
     TestProgram program;
-    for (const InputEvent& event : {program.MakeKey(kVkControl, true), program.MakeKey(kX, true), program.MakeKey(kX, false),
-                                    program.MakeKey(kVkControl, false), InputEvent{InputEvent::Type::CloseRequest}})
+    for (const InputEvent& event : {program.MakeKey(kKeyControl, true), program.MakeKey(kX, true), program.MakeKey(kX, false),
+                                    program.MakeKey(kKeyControl, false), InputEvent{InputEvent::Type::CloseRequest}})
         program.platform.Queue(event);
     const Control& music = program.form->MusicOn;
     for (const auto type : {InputEvent::Type::MouseMove, InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {

@@ -45,8 +45,8 @@ protected:
     }
     void Key(std::uint32_t vk, bool down, int modifiers = 0) {
         InputEvent e{InputEvent::Type::Key};
-        e.key.record.vkCode = vk;
-        e.key.message = down ? kWmKeyDown : kWmKeyUp;
+        e.key.record.keyCode = vk;
+        e.key.message = down ? kKeyPress : kKeyRelease;
         e.modifiers = modifiers;
         window.Dispatch(e);
     }
@@ -104,10 +104,10 @@ TEST_F(WindowEvents, KeysGoToTheFocusWhichFollowsPressesAndSkipsUnavailableContr
     Key('X', true);
     EXPECT_EQ(Last(), "apart key 88/0");
     Mouse(InputEvent::Type::MouseDown, 130, 130, kLeftButton);
-    Key(kVkControl, true, kCtrlMask);
+    Key(kKeyControl, true, kCtrlMask);
     Key('P', true, kCtrlMask);
     EXPECT_EQ(Last(), "top key 80/2");
-    Key(kVkControl, false);
+    Key(kKeyControl, false);
     // Hidden, the focus moves on in tab order (top 2 -> apart 0), skipping what cannot take it.
     below->SetEnabled(false);
     top->SetVisible(false);
@@ -119,9 +119,9 @@ TEST_F(WindowEvents, KeysGoToTheFocusWhichFollowsPressesAndSkipsUnavailableContr
 }
 
 TEST_F(WindowEvents, TheKeyboardFilterDropsKeysBeforeAnyHandlerAndItsModifiersFromTheMask) {
-    window.KeyboardFilter = [](const KeyEvent& e) { return e.record.vkCode == kVkShift; };
+    window.KeyboardFilter = [](const KeyEvent& e) { return e.record.keyCode == kKeyShift; };
     window.FilteredModifiers = kShiftMask;
-    Key(kVkShift, true, kShiftMask);
+    Key(kKeyShift, true, kShiftMask);
     EXPECT_EQ(Last(), "");
     Key('X', true, kShiftMask | kCtrlMask);
     EXPECT_EQ(Last(), "apart key 88/2");

@@ -288,19 +288,16 @@ void SdlPlatform::SetPointer(CursorKind cursor, const Picture* customIcon) {
     if (SDL_Cursor* c = CursorFor(cursor, customIcon)) SDL_SetCursor(c);
 }
 
-void SdlPlatform::SetExclusiveFullscreen() {
-    if (window_ == nullptr) throw ToolkitError("no window for the display");
-}
-
-void SdlPlatform::SetDisplayMode(int, int, int) {
+void SdlPlatform::EnterFullScreen() {
     // Changing the monitor's real mode is unreliable under today's desktops; the window takes the
     // whole screen and the 1024 x 768 scene is scaled to it with its aspect kept.
+    if (window_ == nullptr) throw ToolkitError("no window for the display");
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         throw ToolkitError(std::string("the display refused full screen: ") + SDL_GetError());
     ApplyGrabs();
 }
 
-void SdlPlatform::RestoreDisplayMode() { SDL_SetWindowFullscreen(window_, 0); }
+void SdlPlatform::LeaveFullScreen() { SDL_SetWindowFullscreen(window_, 0); }
 
 bool SdlPlatform::LockKeyboard() {
     keyboardLocked_ = true;

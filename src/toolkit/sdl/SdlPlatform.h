@@ -38,9 +38,8 @@ public:
     void SetWindowVisible(bool visible) override;
     void MinimizeWindow() override;
     void SetPointer(CursorKind cursor, const Picture* customIcon) override;
-    void SetExclusiveFullscreen() override;
-    void SetDisplayMode(int width, int height, int bitsPerPixel) override;
-    void RestoreDisplayMode() override;
+    void EnterFullScreen() override;
+    void LeaveFullScreen() override;
     bool LockKeyboard() override;
     void UnlockKeyboard() override;
     [[noreturn]] void EndProcess(int status) override;

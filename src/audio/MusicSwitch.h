@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+
+#include "toolkit/Control.h"
+
+namespace cg {
+
+class Folders;
+class MusicLoader;
+class MusicPerformance;
+class MusicPiece;
+class MusicPlayback;
+class MusicSession;
+class MusicSystem;
+
+// The music button: one tune, looped while the switch is on. Off at start.
+class MusicSwitch {
+public:
+    MusicSwitch(MusicSystem& system, const Folders& folders, PictureBox& musicButton, Timer& repeatTimer);
+
+    // What the button shows: on from the click that starts the tune until the click that stops it,
+    // even when the tune could not be read.
+    bool On() const { return on_; }
+    // Stops the tune if a click started it; a failure to stop is reported and left alone, since
+    // the caller is on its way out of the program.
+    void StopIfPlaying();
+    // The last act on the way out: the performance lets go of the synthesiser.
+    void CloseDown();
+
+private:
+    void OnClick();
+    void OnRepeatTick();
+    // The master volume in hundredths of a decibel: -30 dB to +77.1 dB over the byte's range.
+    void SetVolume(std::uint8_t level);
+
+    MusicSystem& system_;
+    const Folders& folders_;
+    Timer& repeatTimer_;
+    std::shared_ptr<MusicSession> session_;
+    std::shared_ptr<MusicLoader> loader_;
+    std::shared_ptr<MusicPerformance> performance_;
+    std::shared_ptr<MusicPiece> piece_;
+    std::shared_ptr<MusicPlayback> playback_;
+    bool on_ = false;
+    bool playing_ = false;  // a click started the tune and nothing has stopped it since
+};
+
+}  // namespace cg

@@ -1,0 +1,23 @@
+#pragma once
+#include "toolkit/Canvas.h"
+
+namespace cg {
+
+class Palette;
+class SoundEffects;
+
+// Floods the area under a left press with the current colour, with a splash.
+class BucketTool {
+public:
+    BucketTool(Canvas& canvas, const Palette& palette, const SoundEffects& sounds);
+
+    // (x, y) is the press in whole canvas pixels.
+    void Press(int button, int x, int y);
+
+private:
+    Canvas& canvas_;
+    const Palette& palette_;
+    const SoundEffects& sounds_;
+};
+
+}  // namespace cg

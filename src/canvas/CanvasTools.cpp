@@ -1,0 +1,56 @@
+#include "canvas/CanvasTools.h"
+
+#include "assets/Folders.h"
+#include "canvas/PointerRounding.h"
+#include "screens/Hover.h"
+#include "toolkit/Trap.h"
+
+namespace cg {
+namespace {
+
+// What choosing a tool shows: the two buttons' pictures and the pointer over the canvas.
+struct ToolLook {
+    const char* pencilPicture;
+    const char* bucketPicture;
+    const char* canvasPointer;
+};
+constexpr ToolLook kBucketLook{"\\PICTURE\\OLOVKA2.JPG", "\\PICTURE\\KAPLJICA1.JPG", "\\PICTURE\\KANTICA8.ICO"};
+constexpr ToolLook kPencilLook{"\\PICTURE\\OLOVKA1.JPG", "\\PICTURE\\KAPLJICA2.JPG", "\\PICTURE\\CETKA.ICO"};
+
+}  // namespace
+
+CanvasTools::CanvasTools(const Controls& controls, const Folders& folders, const Palette& palette, const SoundEffects& sounds,
+                         Hover& hover)
+    : controls_(controls), folders_(folders), hover_(hover), bucket_(controls.canvas, palette, sounds), pencil_(controls.canvas, palette) {
+    controls.bucketButton.Click = [this] { Choose(Tool::Bucket); };
+    controls.pencilButton.Click = [this] { Choose(Tool::Pencil); };
+    controls.canvas.MouseDown = [this](int button, int, float x, float y) { OnCanvasPress(button, x, y); };
+    controls.canvas.MouseMove = [this](int buttons, int, float x, float y) { OnCanvasMove(buttons, x, y); };
+}
+
+// The tool is switched before anything is loaded, so a missing picture or pointer file still
+// leaves the chosen tool working (the pointer files are not among the files checked at start).
+void CanvasTools::Choose(Tool tool) {
+    current_ = tool;
+    const ToolLook& look = tool == Tool::Bucket ? kBucketLook : kPencilLook;
+    Trap("choose tool", [&] {
+        controls_.pencilButton.SetPicture(folders_.LoadAsset(look.pencilPicture));
+        controls_.bucketButton.SetPicture(folders_.LoadAsset(look.bucketPicture));
+        controls_.canvas.SetMouseIcon(folders_.LoadAsset(look.canvasPointer));
+    });
+}
+
+void CanvasTools::OnCanvasPress(int button, float x, float y) {
+    // Every press, with either tool, is where a pencil stroke would start.
+    const std::int32_t px = RoundHalfEven(x), py = RoundHalfEven(y);
+    pencil_.StartAt(px, py);
+    if (current_ == Tool::Bucket) bucket_.Press(button, px, py);
+}
+
+// The left button alone with the pencil draws; any other combination is an ordinary move.
+void CanvasTools::OnCanvasMove(int buttons, float x, float y) {
+    if (buttons == kLeftButton && current_ == Tool::Pencil) pencil_.DrawTo(x, y);
+    else hover_.OnCanvasMove();
+}
+
+}  // namespace cg

@@ -1,0 +1,33 @@
+#pragma once
+#include "canvas/BucketTool.h"
+#include "canvas/PencilTool.h"
+#include "main/Controls.h"
+
+namespace cg {
+
+class Folders;
+class Hover;
+
+enum class Tool { Bucket, Pencil };
+
+// The two tool buttons and what a press or a move on the canvas does with the tool chosen.
+class CanvasTools {
+public:
+    CanvasTools(const Controls& controls, const Folders& folders, const Palette& palette, const SoundEffects& sounds, Hover& hover);
+
+    Tool Current() const { return current_; }
+
+private:
+    void Choose(Tool tool);
+    void OnCanvasPress(int button, float x, float y);
+    void OnCanvasMove(int buttons, float x, float y);
+
+    const Controls& controls_;
+    const Folders& folders_;
+    Hover& hover_;
+    BucketTool bucket_;
+    PencilTool pencil_;
+    Tool current_ = Tool::Bucket;
+};
+
+}  // namespace cg

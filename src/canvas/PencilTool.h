@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+
+#include "toolkit/Canvas.h"
+
+namespace cg {
+
+class Palette;
+
+// Draws a line in the current colour while the left button is held.
+class PencilTool {
+public:
+    PencilTool(Canvas& canvas, const Palette& palette) : canvas_(canvas), palette_(palette) {}
+
+    // Where the next stroke starts, in whole canvas pixels.
+    void StartAt(std::int32_t x, std::int32_t y);
+    // A line from where the stroke is to (x, y), which becomes where it is.
+    void DrawTo(float x, float y);
+
+private:
+    Canvas& canvas_;
+    const Palette& palette_;
+    std::int32_t lastX_ = 0;
+    std::int32_t lastY_ = 0;
+};
+
+}  // namespace cg

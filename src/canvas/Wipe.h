@@ -1,0 +1,32 @@
+#pragma once
+#include "canvas/WipeRandom.h"
+#include "main/Controls.h"
+
+namespace cg {
+
+class Folders;
+class Gallery;
+class SoundEffects;
+
+// The eraser (the page back clean) and the fresh-page button (a blank sheet), both with the
+// animated white sweep over the canvas.
+class Wipe {
+public:
+    Wipe(Window& window, const Controls& controls, const Folders& folders, const SoundEffects& sounds, const Gallery& gallery);
+
+private:
+    // Sweeps the canvas white on the screen, then loads the blank sheet. The image keeps the old
+    // page through the whole sweep, so a blank sheet that cannot be loaded leaves it as it was.
+    void WipeCanvas();
+    void OnEraserClick();
+
+    Window& window_;
+    Canvas& canvas_;
+    const Folders& folders_;
+    const SoundEffects& sounds_;
+    const Gallery& gallery_;
+    // One generator for the whole run, so the first wipe is always the same pattern.
+    WipeRandom random_;
+};
+
+}  // namespace cg

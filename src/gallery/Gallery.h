@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+
+#include "main/Controls.h"
+
+namespace cg {
+
+class Folders;
+class Screens;
+
+// The gallery: 25 thumbnails on a 5 x 5 grid, the one under the pointer lit, a click putting
+// its page on the canvas and going back to the main screen.
+class Gallery {
+public:
+    Gallery(const Controls& controls, Screens& screens, const Folders& folders);
+
+    // The page on the canvas, 1 to 25; the eraser brings it back clean.
+    int CurrentPage() const { return currentPage_; }
+    // The window's own mouse move puts the last lit thumbnail back to white. The number is kept,
+    // so every later move reloads the same white picture.
+    void PutLitThumbnailBack();
+
+private:
+    void Open();
+    void PlaceThumbnails();
+    void ShowThumbnails();
+    void OnThumbnailMouseMove(int k);
+    void OnThumbnailClick(int k);
+    PictureBox& Thumbnail(int k) const { return *controls_.thumbnails[std::size_t(k - 1)]; }
+
+    const Controls& controls_;
+    Screens& screens_;
+    const Folders& folders_;
+    int currentPage_ = 1;
+    std::optional<int> lit_;  // the thumbnail lit last
+};
+
+}  // namespace cg

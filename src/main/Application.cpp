@@ -1,0 +1,100 @@
+#include "main/Application.h"
+
+#include <unistd.h>
+
+#include "assets/AssetCheck.h"
+#include "main/Catalogue.h"
+#include "system/Shell.h"
+#include "toolkit/PathResolver.h"
+#include "toolkit/ToolkitError.h"
+#include "toolkit/Trap.h"
+
+namespace cg {
+namespace {
+
+// The title card's companion program, and how long the card and then the scene are given before
+// the program goes on.
+constexpr const char* kCompanion = "\\DOVUVU.EXE";
+constexpr std::uint64_t kTitleCardMs = 3000;
+constexpr std::uint64_t kSettleMs = 3000;
+
+Window& Built(Window& window, const std::string& programDirectory) {
+    BuildControls(window, programDirectory);
+    return window;
+}
+
+}  // namespace
+
+Application::Application(Services services)
+    : services_(services),
+      folders_(services.applicationDirectory, services.userDataDirectory),
+      window_(services.platform),
+      controls_(Built(window_, services.applicationDirectory)),
+      keyboardLock_(window_),
+      soundEffects_(services.sound, folders_, controls_.soundButton),
+      music_(services.music, folders_, controls_.musicButton, controls_.musicRepeatTimer),
+      palette_(controls_.swatches, folders_, soundEffects_),
+      screens_(window_, controls_, folders_),
+      gallery_(controls_, screens_, folders_),
+      overlays_(window_, controls_, screens_, services.shell, folders_),
+      hover_(window_, folders_, {soundEffects_, music_, palette_, gallery_, screens_}),
+      tools_(controls_, folders_, palette_, soundEffects_, hover_),
+      wipe_(window_, controls_, folders_, soundEffects_, gallery_),
+      printing_(window_, controls_, services.printer, folders_),
+      shortcuts_(window_, controls_, printing_, overlays_) {
+    window_.Unload = [this] { OnUnload(); };
+    controls_.yesButton.Click = [this] { Quit(); };
+}
+
+void Application::Start() {
+    Trap("start-up", [&] {
+        // A desktop that refuses the lock is no reason not to start.
+        keyboardLock_.Install();
+        if (::chdir(ResolvePath(folders_.Assets()).c_str()) != 0) throw ToolkitError("cannot enter " + folders_.Assets());
+        // The window stays out of sight behind the title card. A companion that cannot be started
+        // is no reason to leave the child without the book, so start-up goes on.
+        window_.SetVisible(false);
+        Trap("title card", [&] { services_.shell.StartProgram(folders_.AssetPath(kCompanion)); });
+        window_.Pause(kTitleCardMs);
+        window_.SetVisible(true);
+        CheckAssets();
+        displayTaken_ = true;
+        services_.platform.EnterFullScreen();
+        window_.Pause(kSettleMs);
+    });
+}
+
+// A damaged installation ends the program with status 1 before the child sees the book.
+void Application::CheckAssets() {
+    const AssetCheckResult result = CheckAssetFiles(folders_.Assets());
+    if (result.kind == AssetCheckResult::Kind::AllMatch) return;
+    if (result.kind == AssetCheckResult::Kind::Mismatch) {
+        music_.StopIfPlaying();
+        keyboardLock_.Remove();
+    }
+    services_.platform.EndProcess(1);
+}
+
+void Application::Quit() {
+    music_.StopIfPlaying();
+    Trap("leaving full screen", [&] {
+        if (!displayTaken_) throw ToolkitError("no display to give back");
+        services_.platform.LeaveFullScreen();
+        window_.UnloadWindow();
+    });
+    keyboardLock_.Remove();
+    services_.platform.EndProcess(0);
+}
+
+void Application::OnUnload() {
+    keyboardLock_.Remove();
+    music_.CloseDown();
+}
+
+void Application::Run() {
+    Start();
+    if (!window_.Unloaded()) window_.SetVisible(true);
+    window_.Run();
+}
+
+}  // namespace cg

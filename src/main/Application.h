@@ -1,0 +1,71 @@
+#pragma once
+#include "assets/Folders.h"
+#include "audio/MusicSwitch.h"
+#include "audio/SoundEffects.h"
+#include "canvas/CanvasTools.h"
+#include "canvas/Printing.h"
+#include "canvas/Wipe.h"
+#include "gallery/Gallery.h"
+#include "main/Controls.h"
+#include "main/Services.h"
+#include "palette/Palette.h"
+#include "screens/Hover.h"
+#include "screens/Overlays.h"
+#include "screens/Screens.h"
+#include "system/KeyboardLock.h"
+#include "system/Shortcuts.h"
+
+namespace cg {
+
+// The colouring book: builds the window from the catalogue, creates the features and wires them
+// to its controls, and runs start-up and the way out. Each feature keeps its own state; they
+// reach each other through the few calls their constructors are handed.
+class Application {
+public:
+    explicit Application(Services services);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Start-up, then events until the window is unloaded.
+    void Run();
+    // Start-up alone: the lock, the title card, the asset check, full screen.
+    void Start();
+    // The exit prompt's "yes": the music stops, the desktop gets its screen and keys back, and
+    // the process ends with status 0.
+    void Quit();
+
+    Window& window() { return window_; }
+    const Controls& controls() const { return controls_; }
+    const Folders& folders() const { return folders_; }
+    const Screens& screens() const { return screens_; }
+    const Palette& palette() const { return palette_; }
+    const Gallery& gallery() const { return gallery_; }
+    const CanvasTools& tools() const { return tools_; }
+    const SoundEffects& soundEffects() const { return soundEffects_; }
+    const MusicSwitch& music() const { return music_; }
+    const KeyboardLock& keyboardLock() const { return keyboardLock_; }
+
+private:
+    void CheckAssets();
+    void OnUnload();
+
+    Services services_;
+    Folders folders_;
+    Window window_;
+    Controls controls_;
+    KeyboardLock keyboardLock_;
+    SoundEffects soundEffects_;
+    MusicSwitch music_;
+    Palette palette_;
+    Screens screens_;
+    Gallery gallery_;
+    Overlays overlays_;
+    Hover hover_;
+    CanvasTools tools_;
+    Wipe wipe_;
+    Printing printing_;
+    Shortcuts shortcuts_;
+    bool displayTaken_ = false;  // start-up reached the display: the way out gives it back
+};
+
+}  // namespace cg

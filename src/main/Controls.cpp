@@ -1,0 +1,58 @@
+#include "main/Controls.h"
+
+#include <string>
+#include <string_view>
+
+#include "toolkit/ToolkitError.h"
+
+namespace cg {
+namespace {
+
+template <class T = PictureBox>
+T& Named(Window& window, std::string_view name) {
+    Control* control = window.Find(std::string(name));
+    if (control == nullptr) throw ToolkitError("the catalogue has no " + std::string(name));
+    return static_cast<T&>(*control);
+}
+
+// The main screen before its swatches. The fresh-page button is the one control a freeze hides
+// rather than disables.
+struct MainScreenName {
+    std::string_view name;
+    FreezeBy freeze;
+};
+constexpr MainScreenName kMainScreenTools[] = {
+    {"canvas", FreezeBy::Disabling},       {"galleryButton", FreezeBy::Disabling},
+    {"soundButton", FreezeBy::Disabling},  {"musicButton", FreezeBy::Disabling},
+    {"eraserButton", FreezeBy::Disabling}, {"freshPageButton", FreezeBy::Hiding},
+    {"bucketButton", FreezeBy::Disabling}, {"pencilButton", FreezeBy::Disabling},
+};
+
+}  // namespace
+
+Controls::Controls(Window& window)
+    : canvas(Named<Canvas>(window, "canvas")),
+      galleryButton(Named(window, "galleryButton")),
+      soundButton(Named(window, "soundButton")),
+      musicButton(Named(window, "musicButton")),
+      eraserButton(Named(window, "eraserButton")),
+      freshPageButton(Named(window, "freshPageButton")),
+      bucketButton(Named(window, "bucketButton")),
+      pencilButton(Named(window, "pencilButton")),
+      backButton(Named(window, "backButton")),
+      exitPrompt(Named(window, "exitPrompt")),
+      yesButton(Named(window, "yesButton")),
+      noButton(Named(window, "noButton")),
+      aboutPanel(Named(window, "aboutPanel")),
+      aboutCloseButton(Named(window, "aboutCloseButton")),
+      productLink(Named(window, "productLink")),
+      makerLink(Named(window, "makerLink")),
+      printingNotice(Named(window, "printingNotice")),
+      musicRepeatTimer(Named<Timer>(window, "musicRepeatTimer")) {
+    for (int k = 1; k <= kThumbnailCount; ++k) thumbnails[std::size_t(k - 1)] = &Named(window, "thumbnail" + std::to_string(k));
+    for (std::size_t s = 0; s < kSwatchCount; ++s) swatches[s] = &Named(window, kSwatches[s].control);
+    for (const MainScreenName& member : kMainScreenTools) mainScreen.push_back({&Named(window, member.name), member.freeze});
+    for (PictureBox* swatch : swatches) mainScreen.push_back({swatch, FreezeBy::Disabling});
+}
+
+}  // namespace cg

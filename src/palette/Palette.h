@@ -1,0 +1,40 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <optional>
+
+#include "palette/Swatches.h"
+#include "toolkit/Control.h"
+
+namespace cg {
+
+class Folders;
+class SoundEffects;
+
+// The twelve crayons along the bottom: a click chooses the colour and plays its sound, the
+// chosen crayon shows its "chosen" picture, and the one under the pointer lights up.
+class Palette {
+public:
+    Palette(const std::array<PictureBox*, kSwatchCount>& swatches, const Folders& folders, const SoundEffects& sounds);
+
+    // Red, until a crayon is chosen.
+    Pixel CurrentColour() const { return colour_; }
+    // Every crayon at rest: its normal picture, or the chosen one's. The first picture that
+    // cannot be read ends it, leaving the ones before it in place.
+    void ShowAtRest();
+
+private:
+    enum class Look : char { Normal = '1', Highlight = '2', Chosen = '3' };
+    void OnClick(std::size_t swatch);
+    void OnMouseMove(std::size_t swatch);
+    // One of the crayon's three pictures; the chosen picture wins over `look` while it is chosen.
+    void Show(std::size_t swatch, Look look);
+
+    const std::array<PictureBox*, kSwatchCount>& swatches_;
+    const Folders& folders_;
+    const SoundEffects& sounds_;
+    Pixel colour_ = kSwatches[0].colour;
+    std::optional<std::size_t> chosen_;  // none until the first click: no crayon looks chosen
+};
+
+}  // namespace cg
