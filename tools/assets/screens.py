@@ -323,6 +323,54 @@ def icon_pencil():
             % (INK, INK, INK))
 
 
+def icon_undo():
+    """A fat orange arrow that runs right along the bottom, curls up and back
+    (counter-clockwise) and ends in a big head pointing left: "go back"."""
+    shaft = "M24 30 L36 30 A16 16 0 0 1 36 62 L21 62"
+    return ('<g transform="translate(32 41) scale(0.84) translate(-32 -41)">'
+            '<path d="%s" stroke="%s" stroke-width="17" fill="none" stroke-linejoin="round" stroke-linecap="round"/>'
+            '<path d="M6 30 L25 13 L25 47 Z" fill="#ffa62b" stroke="%s" stroke-width="3" stroke-linejoin="round"/>'
+            '<path d="%s" stroke="#ffa62b" stroke-width="11" fill="none" stroke-linejoin="round" stroke-linecap="round"/>'
+            '<path d="M27 27 L36 27 A19 19 0 0 1 53 41" stroke="white" stroke-width="3" fill="none" '
+            'stroke-linecap="round" opacity="0.55"/>'
+            '<path d="M10 30 L22 19" stroke="white" stroke-width="3" stroke-linecap="round" opacity="0.55"/></g>'
+            % (shaft, INK, INK, shaft))
+
+
+def undo_rect():
+    """The undo button's rectangle. Until the catalogue has its row, the button's
+    place in the tool panel's bottom row, right of the bucket, is written here."""
+    if layout.has_control("undoButton"):
+        return layout.control("undoButton")
+    return layout.Rect(937, 571, 64, 81)
+
+
+def feather_into(base, img, margin=6):
+    """img with its outer margin pixels blended back into base, so that a glow or
+    shadow reaching the edge fades out instead of stopping at a hard line."""
+    w, h = img.size
+    xs = np.minimum(np.arange(w), np.arange(w)[::-1])
+    ys = np.minimum(np.arange(h), np.arange(h)[::-1])
+    d = np.minimum.outer(ys, xs).astype(float)
+    mask = Image.fromarray((np.clip(d / margin, 0, 1) * 255).astype(np.uint8), "L")
+    return Image.composite(img, base, mask)
+
+
+def undo_pictures(bg):
+    """UNDO1 (normal), UNDO2 (under the pointer) and UNDO0 (nothing to undo: the
+    arrow faded to a pale grey). Unlike the other buttons these have no plate
+    filling the rectangle, so their edges are feathered into the bare panel."""
+    x, y, w, h = undo_rect()
+    base = cut(bg, x, y, w, h)
+    art = layer(w, h, icon_undo())
+    faded = layer(w, h, '<g opacity="0.45">%s</g>' % icon_undo())
+    gray = ImageEnhance.Color(faded.convert("RGB")).enhance(0.1)
+    faded = Image.merge("RGBA", (*gray.split(), faded.split()[3]))
+    return {"UNDO1.JPG": feather_into(base, with_effect(base, art, "normal")),
+            "UNDO2.JPG": feather_into(base, with_effect(base, art, "hover")),
+            "UNDO0.JPG": feather_into(base, with_effect(base, faded, "flat"))}
+
+
 def tool_picture(bg, rect, icon_svg, chosen):
     x, y, w, h = rect
     base = cut(bg, x, y, w, h)
@@ -448,6 +496,10 @@ def main():
         save(img, name)
         if not chosen:
             main_final.paste(img, pencil[:2])
+    # The undo button's pictures are not pasted into the main background, whose
+    # picture stays as it was; the program shows them over it.
+    for name, img in undo_pictures(bg).items():
+        save(img, name)
 
     for swatch in layout.swatches():
         x, y, w, h = swatch_rect(swatch)
