@@ -6,9 +6,10 @@ sizes are read from the files just generated, so code and data cannot drift.
 import os
 
 import common
+import layout
 
-THUMBS = ["%02d" % n for n in (1, 3, 5, 7, 9, 19, 21, 23, 25, 27, 37, 39, 41, 43, 45,
-                               55, 57, 59, 61, 63, 73, 75, 77, 79, 81)]
+# The thumbnails' picture numbers, in the gallery's order (src/gallery/GalleryGrid.h).
+THUMBS = ["%02d" % n for n in layout.grid().picture_numbers]
 
 
 def manifest_names():

@@ -12,26 +12,30 @@ import numpy as np
 from PIL import Image, ImageChops, ImageEnhance, ImageFilter
 
 import common
+import layout
 from common import render_svg, save_jpeg, svg_doc
 
 FONT = 'font-family="Comic Neue" font-weight="bold"'
 INK = "#4a2c6b"          # the dark purple used for text and icon outlines
 
-# Palette order, with the colour each swatch paints.
-SWATCHES = [
-    ((255, 0, 0), 8, 85), ((52, 204, 103), 93, 84), ((255, 255, 0), 176, 84),
-    ((0, 204, 255), 261, 84), ((255, 102, 0), 345, 83), ((204, 51, 255), 428, 85),
-    ((178, 178, 178), 513, 83), ((255, 255, 255), 596, 84), ((204, 103, 51), 680, 84),
-    ((0, 0, 255), 764, 84), ((30, 30, 30), 848, 84), ((255, 0, 255), 932, 86),
-]
-SWATCH_TOP, SWATCH_H = 675, 85
+# Every rectangle below comes from the program's tables (see layout.py), looked up
+# by control name. Where a picture is cut larger than its control, the comment says
+# why; the program shows a picture from its top-left corner, clipped to the control.
 
-GRID_LEFT = [54, 198, 341, 485, 629]
-GRID_TOP = [48, 185, 322, 459, 596]
-THUMB_W, THUMB_H = 131, 122
-THUMB_NN = [18 * (k // 5) + 2 * (k % 5) + 1 for k in range(25)]
 
-OVERLAY = (312, 259)
+def swatch_rect(swatch):
+    """Where a swatch's pictures are cut: its control's rectangle, except that the
+    pink one's pictures are 86 wide against its 84-wide control. They have been cut
+    that wide since the first asset set; the extra two columns only show where the
+    normal picture is pasted into the main background, at the tray's right end."""
+    r = swatch.rect
+    if swatch.control == "pinkSwatch":
+        return layout.Rect(r.left, r.top, r.width + 2, r.height)
+    return r
+
+
+GRID = layout.grid()
+THUMB_W, THUMB_H = layout.thumbnail_size()
 
 
 def hexc(rgb):
@@ -155,10 +159,9 @@ def main_background():
     # the crayon tray under the swatches
     b.append('<rect x="3" y="664" width="1018" height="100" rx="24" fill="black" opacity="0.2" filter="url(#soft)"/>')
     b.append('<rect x="2" y="662" width="1020" height="102" rx="24" fill="url(#tray)" stroke="#e0a552" stroke-width="3"/>')
-    for rgb, left, width in SWATCHES:
-        cx = left + 42
+    for swatch in layout.swatches():   # a saucer under each swatch's paint blob
         b.append('<circle cx="%d" cy="%d" r="37" fill="#fff8e6" stroke="#ecc77f" stroke-width="2"/>'
-                 % (cx, SWATCH_TOP + 43))
+                 % (swatch.rect.left + 42, swatch.rect.top + 43))
     return render_svg(svg_doc(1024, 768, "".join(b), defs), 1024, 768)
 
 
@@ -183,8 +186,8 @@ def gallery_background():
         b.append('<path d="M%.1f %.1f L%.1f %.1f L%.1f %.1f Z" fill="%s"/>'
                  % (x, y, x + 28, y, x + 14, y + 28, cols[i % 6]))
     b.append('<rect x="44" y="40" width="726" height="690" rx="26" fill="white" opacity="0.35"/>')
-    for r, top in enumerate(GRID_TOP):
-        for c, left in enumerate(GRID_LEFT):
+    for top in GRID.row_tops:
+        for left in GRID.column_lefts:
             b.append('<rect x="%d" y="%d" width="%d" height="%d" rx="14" fill="#6a4a9a" opacity="0.3" filter="url(#soft)"/>'
                      '<rect x="%d" y="%d" width="%d" height="%d" rx="13" fill="white" opacity="0.8"/>'
                      % (left + 1, top + 4, THUMB_W, THUMB_H, left + 4, top + 4, THUMB_W - 8, THUMB_H - 8))
@@ -320,6 +323,54 @@ def icon_pencil():
             % (INK, INK, INK))
 
 
+def icon_undo():
+    """A fat orange arrow that runs right along the bottom, curls up and back
+    (counter-clockwise) and ends in a big head pointing left: "go back"."""
+    shaft = "M24 30 L36 30 A16 16 0 0 1 36 62 L21 62"
+    return ('<g transform="translate(32 41) scale(0.84) translate(-32 -41)">'
+            '<path d="%s" stroke="%s" stroke-width="17" fill="none" stroke-linejoin="round" stroke-linecap="round"/>'
+            '<path d="M6 30 L25 13 L25 47 Z" fill="#ffa62b" stroke="%s" stroke-width="3" stroke-linejoin="round"/>'
+            '<path d="%s" stroke="#ffa62b" stroke-width="11" fill="none" stroke-linejoin="round" stroke-linecap="round"/>'
+            '<path d="M27 27 L36 27 A19 19 0 0 1 53 41" stroke="white" stroke-width="3" fill="none" '
+            'stroke-linecap="round" opacity="0.55"/>'
+            '<path d="M10 30 L22 19" stroke="white" stroke-width="3" stroke-linecap="round" opacity="0.55"/></g>'
+            % (shaft, INK, INK, shaft))
+
+
+def undo_rect():
+    """The undo button's rectangle. Until the catalogue has its row, the button's
+    place in the tool panel's bottom row, right of the bucket, is written here."""
+    if layout.has_control("undoButton"):
+        return layout.control("undoButton")
+    return layout.Rect(937, 571, 64, 81)
+
+
+def feather_into(base, img, margin=6):
+    """img with its outer margin pixels blended back into base, so that a glow or
+    shadow reaching the edge fades out instead of stopping at a hard line."""
+    w, h = img.size
+    xs = np.minimum(np.arange(w), np.arange(w)[::-1])
+    ys = np.minimum(np.arange(h), np.arange(h)[::-1])
+    d = np.minimum.outer(ys, xs).astype(float)
+    mask = Image.fromarray((np.clip(d / margin, 0, 1) * 255).astype(np.uint8), "L")
+    return Image.composite(img, base, mask)
+
+
+def undo_pictures(bg):
+    """UNDO1 (normal), UNDO2 (under the pointer) and UNDO0 (nothing to undo: the
+    arrow faded to a pale grey). Unlike the other buttons these have no plate
+    filling the rectangle, so their edges are feathered into the bare panel."""
+    x, y, w, h = undo_rect()
+    base = cut(bg, x, y, w, h)
+    art = layer(w, h, icon_undo())
+    faded = layer(w, h, '<g opacity="0.45">%s</g>' % icon_undo())
+    gray = ImageEnhance.Color(faded.convert("RGB")).enhance(0.1)
+    faded = Image.merge("RGBA", (*gray.split(), faded.split()[3]))
+    return {"UNDO1.JPG": feather_into(base, with_effect(base, art, "normal")),
+            "UNDO2.JPG": feather_into(base, with_effect(base, art, "hover")),
+            "UNDO0.JPG": feather_into(base, with_effect(base, faded, "flat"))}
+
+
 def tool_picture(bg, rect, icon_svg, chosen):
     x, y, w, h = rect
     base = cut(bg, x, y, w, h)
@@ -411,57 +462,73 @@ def main():
         if paste:
             main_final.paste(normal, (x, y))
 
-    button("MOREIMAGES1.JPG", "MOREIMAGES2.JPG", (832, 241, 160, 169), icon_gallery(160, 169))
-    button("GUMICA1.JPG", "GUMICA2.JPG", (825, 412, 112, 61), plate(112, 61, "#ffffff", "#8a6bbf", 14, 4, "#f1e8ff") + icon_eraser(112, 61))
-    button("PAPIR1.JPG", "PAPIR2.JPG", (936, 412, 63, 61), plate(63, 61, "#ffffff", "#8a6bbf", 14, 3, "#f1e8ff") + icon_paper(63, 61))
-    sp = (835, 485, 78, 79)
-    button("ZVUCNIK1.JPG", "ZVUCNIK2.JPG", sp, round_plate(78, 79) + speaker(True))
+    gallery = layout.control("galleryButton")
+    button("MOREIMAGES1.JPG", "MOREIMAGES2.JPG", gallery, icon_gallery(gallery.width, gallery.height))
+    eraser = layout.control("eraserButton")
+    button("GUMICA1.JPG", "GUMICA2.JPG", eraser,
+           plate(eraser.width, eraser.height, "#ffffff", "#8a6bbf", 14, 4, "#f1e8ff") + icon_eraser(eraser.width, eraser.height))
+    fresh = layout.control("freshPageButton")
+    button("PAPIR1.JPG", "PAPIR2.JPG", fresh,
+           plate(fresh.width, fresh.height, "#ffffff", "#8a6bbf", 14, 3, "#f1e8ff") + icon_paper(fresh.width, fresh.height))
+    sound = layout.control("soundButton")
+    button("ZVUCNIK1.JPG", "ZVUCNIK2.JPG", sound, round_plate(sound.width, sound.height) + speaker(True))
     # muted pair: number 2 is the normal picture, number 1 the hover one
-    button("SOUNDOFF2.JPG", "SOUNDOFF1.JPG", sp, round_plate(78, 79, "#ffffff", "#ffe3e3") + speaker(False), paste=False)
-    mu = (919, 485, 78, 79)
-    button("MUZIKA1.JPG", "MUZIKA2.JPG", mu, round_plate(78, 79) + notes(True), paste=False)
-    button("MUSICOFF2.JPG", "MUSICOFF1.JPG", mu, round_plate(78, 79, "#ffffff", "#ffe3e3") + notes(False))
+    button("SOUNDOFF2.JPG", "SOUNDOFF1.JPG", sound,
+           round_plate(sound.width, sound.height, "#ffffff", "#ffe3e3") + speaker(False), paste=False)
+    # The music button's pictures are one row taller than its 78-high control: they are
+    # cut 78 x 79 like the sound button's beside it, so the two sit as a pair in the main
+    # background; the program shows the top 78 rows.
+    m = layout.control("musicButton")
+    music = layout.Rect(m.left, m.top, m.width, m.height + 1)
+    button("MUZIKA1.JPG", "MUZIKA2.JPG", music, round_plate(music.width, music.height) + notes(True), paste=False)
+    button("MUSICOFF2.JPG", "MUSICOFF1.JPG", music,
+           round_plate(music.width, music.height, "#ffffff", "#ffe3e3") + notes(False))
 
-    kap = (871, 571, 58, 81)
-    olo = (804, 571, 62, 81)
+    bucket = layout.control("bucketButton")
+    pencil = layout.control("pencilButton")
     for chosen, name in ((True, "KAPLJICA1.JPG"), (False, "KAPLJICA2.JPG")):
-        img = tool_picture(bg, kap, icon_bucket(), chosen)
+        img = tool_picture(bg, bucket, icon_bucket(), chosen)
         save(img, name)
         if chosen:
-            main_final.paste(img, kap[:2])
+            main_final.paste(img, bucket[:2])
     for chosen, name in ((True, "OLOVKA1.JPG"), (False, "OLOVKA2.JPG")):
-        img = tool_picture(bg, (olo[0], olo[1], olo[2], olo[3]), icon_pencil(), chosen)
+        img = tool_picture(bg, pencil, icon_pencil(), chosen)
         save(img, name)
         if not chosen:
-            main_final.paste(img, olo[:2])
+            main_final.paste(img, pencil[:2])
+    # The undo button's pictures are not pasted into the main background, whose
+    # picture stays as it was; the program shows them over it.
+    for name, img in undo_pictures(bg).items():
+        save(img, name)
 
-    for i, (rgb, left, width) in enumerate(SWATCHES, start=1):
-        base = cut(bg, left, SWATCH_TOP, width, SWATCH_H)
+    for swatch in layout.swatches():
+        x, y, w, h = swatch_rect(swatch)
+        base = cut(bg, x, y, w, h)
         for n, state, eff in ((1, "normal", "normal"), (2, "hover", "hover"), (3, "selected", "raised")):
-            art = layer(width, SWATCH_H, swatch_art(rgb, width, state))
+            art = layer(w, h, swatch_art(swatch.rgb, w, state))
             img = with_effect(base, art, eff)
-            save(img, "BOJE%d_%02d.JPG" % (n, i))
+            save(img, "BOJE%d_%s.JPG" % (n, swatch.number))
             if n == 1:
-                main_final.paste(img.crop((0, 0, 85 if i == 1 else width, SWATCH_H)), (left, SWATCH_TOP))
-    main_final.save(os.path.join(work, "glavna.png"))
+                main_final.paste(img, (x, y))
+    main_final.save(os.path.join(work, "main-screen.png"))
     save(main_final, "GLAVNA-1.JPG", q=95)
 
     # gallery screen -----------------------------------------------------------
     gbg = gallery_background()
-    gal_final = gbg.copy()
-    back = (30, 0, 192, 40)
+    gallery_final = gbg.copy()
+    back = layout.control("backButton")
     arrow = ('<path d="M22 20 L40 8 L40 15 L58 15 L58 25 L40 25 L40 32 Z" fill="white" stroke="%s" '
              'stroke-width="2.5" stroke-linejoin="round"/>' % INK)
-    bart = layer(192, 40, plate(192, 40, "#ffb347", "#e0603e", 16, 3, "#ff7e5f") + arrow
+    bart = layer(back.width, back.height, plate(back.width, back.height, "#ffb347", "#e0603e", 16, 3, "#ff7e5f") + arrow
                  + text(118, 29, "Back", 24, fill="white", stroke=INK, sw=4))
     b1 = with_effect(cut(gbg, *back), bart, "normal")
     save(b1, "BACK1.JPG")
     save(with_effect(cut(gbg, *back), bart, "hover"), "BACK2.JPG")
-    gal_final.paste(b1, back[:2])
+    gallery_final.paste(b1, back[:2])
 
-    for k in range(25):
-        r, c = divmod(k, 5)
-        x, y = GRID_LEFT[c], GRID_TOP[r]
+    for k, number in enumerate(GRID.picture_numbers):
+        r, c = divmod(k, len(GRID.column_lefts))
+        x, y = GRID.column_lefts[c], GRID.row_tops[r]
         white = np.load(os.path.join(work, "page%02d.npy" % (k + 1)))
         page = Image.fromarray(np.where(white, 255, 0).astype(np.uint8)).convert("RGB")
         small = page.resize((113, 90), Image.LANCZOS)
@@ -469,31 +536,33 @@ def main():
             base = cut(gbg, x, y, THUMB_W, THUMB_H)
             if lit:
                 card = layer(THUMB_W, THUMB_H,
-                             '<rect x="3" y="3" width="125" height="116" rx="14" fill="#fff27a" stroke="#ffb400" stroke-width="5"/>')
+                             '<rect x="3" y="3" width="%d" height="%d" rx="14" fill="#fff27a" stroke="#ffb400" stroke-width="5"/>'
+                             % (THUMB_W - 6, THUMB_H - 6))
                 base = with_effect(base, card, "hover")
             else:
                 card = layer(THUMB_W, THUMB_H,
-                             '<rect x="4" y="4" width="123" height="114" rx="13" fill="white" stroke="#8a6bbf" stroke-width="3"/>')
+                             '<rect x="4" y="4" width="%d" height="%d" rx="13" fill="white" stroke="#8a6bbf" stroke-width="3"/>'
+                             % (THUMB_W - 8, THUMB_H - 8))
                 base = with_effect(base, card, "flat")
             base.paste(small, (9, 16))
             num = layer(THUMB_W, THUMB_H,
                         '<rect x="8" y="15" width="115" height="92" fill="none" stroke="%s" stroke-width="2"/>'
                         % ("#ffb400" if lit else "#c9b8ea"))
             base.alpha_composite(num)
-            save(base, name % THUMB_NN[k])
-    gal_final.save(os.path.join(work, "galerija.png"))
-    save(gal_final, "GALERIJA-1.JPG", q=95)
+            save(base, name % number)
+    gallery_final.save(os.path.join(work, "gallery-screen.png"))
+    save(gallery_final, "GALERIJA-1.JPG", q=95)
 
     # exit prompt ----------------------------------------------------------------
-    ox, oy = OVERLAY
-    xbg = panel(400, 250, "#fff9db", "#ffe0a8", "#ff9f43",
+    prompt = layout.control("exitPrompt")
+    xbg = panel(prompt.width, prompt.height, "#fff9db", "#ffe0a8", "#ff9f43",
                 text(200, 74, "Do you want to leave?", 31)
                 + '<circle cx="48" cy="40" r="5" fill="#ff6b9a"/><circle cx="352" cy="40" r="5" fill="#1e9bff"/>'
                 + sun_svg(200, 114, 15))
-    yes_r = (368 - ox, 409 - oy, 107, 50)
-    no_r = (568 - ox, 409 - oy, 85, 50)
-    yes_art = layer(107, 50, pill(107, 50, "#6fe08f", "#2ecc71", "Yes", 26))
-    no_art = layer(85, 50, pill(85, 50, "#ff8a80", "#e8302e", "No", 26))
+    yes_r = layout.relative("yesButton", "exitPrompt")
+    no_r = layout.relative("noButton", "exitPrompt")
+    yes_art = layer(yes_r.width, yes_r.height, pill(yes_r.width, yes_r.height, "#6fe08f", "#2ecc71", "Yes", 26))
+    no_art = layer(no_r.width, no_r.height, pill(no_r.width, no_r.height, "#ff8a80", "#e8302e", "No", 26))
     xfinal = xbg.copy()
     for (nm1, nm2, rect, art) in (("YES1.JPG", "YES2.JPG", yes_r, yes_art), ("NO1.JPG", "NO2.JPG", no_r, no_art)):
         n = with_effect(cut(xbg, *rect), art, "normal")
@@ -503,26 +572,27 @@ def main():
     save(xfinal, "CTRLX.JPG", q=95)
 
     # about panel ------------------------------------------------------------------
-    rbg = panel(400, 250, "#e3f4ff", "#fff1c7", "#1e9bff",
+    about = layout.control("aboutPanel")
+    rbg = panel(about.width, about.height, "#e3f4ff", "#fff1c7", "#1e9bff",
                 rainbow_word(170, 62, "Crayon Garden", 40)
                 + crayon(40, 100, 120, (255, 77, 77), 0, 16) + crayon(200, 100, 120, (46, 204, 113), 0, 16)
                 + text(200, 128, "Come and see what's new!", 17)
                 + text(90, 228, "made by", 14, fill="#7a64a8"))
-    close_r = (632 - ox, 269 - oy, 73, 27)
-    firma_r = (459 - ox, 462 - oy, 110, 35)
-    visit_r = (346 - ox, 395 - oy, 330, 62)
-    close_art = layer(73, 27, plate(73, 27, "#ff8a80", "#c0392b", 11, 2, "#e8302e")
+    close_r = layout.relative("aboutCloseButton", "aboutPanel")
+    maker_r = layout.relative("makerLink", "aboutPanel")
+    visit_r = layout.relative("productLink", "aboutPanel")
+    close_art = layer(close_r.width, close_r.height, plate(close_r.width, close_r.height, "#ff8a80", "#c0392b", 11, 2, "#e8302e")
                       + '<path d="M12 9 L20 17 M20 9 L12 17" stroke="white" stroke-width="3" stroke-linecap="round"/>'
                       + text(45, 19, "Close", 14, fill="white"))
-    firma_art = layer(110, 35, plate(110, 35, "#ffffff", "#8a6bbf", 16, 2, "#efe6ff")
+    maker_art = layer(maker_r.width, maker_r.height, plate(maker_r.width, maker_r.height, "#ffffff", "#8a6bbf", 16, 2, "#efe6ff")
                       + '<circle cx="20" cy="17.5" r="10" fill="#1e9bff"/><path d="M14 18 Q20 10 28 15 Q22 16 20 24 Z" fill="#ffd23f"/>'
                       + text(68, 23, "Bluebird", 16, fill="#1e6fd9"))
     globe = ('<circle cx="40" cy="31" r="17" fill="#6ec6ff" stroke="white" stroke-width="3"/>'
              '<path d="M30 22 Q38 28 34 36 Q44 38 46 28" fill="#5cbf4a"/>')
-    visit_art = layer(330, 62, pill(330, 62, "#7cc8ff", "#1e7be0", "Visit our page", 28, globe))
+    visit_art = layer(visit_r.width, visit_r.height, pill(visit_r.width, visit_r.height, "#7cc8ff", "#1e7be0", "Visit our page", 28, globe))
     rfinal = rbg.copy()
     for (nm1, nm2, rect, art) in (("CLOSE1.JPG", "CLOSE2.JPG", close_r, close_art),
-                                  ("CTRLRZEB1.JPG", "CTRLRZEB2.JPG", firma_r, firma_art),
+                                  ("CTRLRZEB1.JPG", "CTRLRZEB2.JPG", maker_r, maker_art),
                                   ("VISIT1.JPG", "VISIT2.JPG", visit_r, visit_art)):
         n = with_effect(cut(rbg, *rect), art, "normal")
         save(n, nm1)
@@ -539,7 +609,8 @@ def main():
                '<rect x="140" y="134" width="120" height="44" fill="white" stroke="%s" stroke-width="3"/>'
                '<circle cx="165" cy="156" r="8" fill="#ffd23f"/><path d="M185 170 L205 148 L225 170 Z" fill="#2ecc71"/>'
                % (INK, INK, INK, INK))
-    pbg = panel(400, 250, "#f4ecff", "#ffe3f0", "#b07cff",
+    notice = layout.control("printingNotice")
+    pbg = panel(notice.width, notice.height, "#f4ecff", "#ffe3f0", "#b07cff",
                 printer + text(200, 218, "Printing, please wait\u2026", 28))
     sizes["PRINTING.JPG"] = save_jpeg(pbg, "PRINTING.JPG", 97, min_size=32768 + 1000)
     return sizes

@@ -1,8 +1,9 @@
 #!/bin/sh
-# The twelve swatch sounds. Each colour gets its own note of a C major
-# pentatonic scale on a plucked string with a soft bell an octave above;
-# light blue doubles as the fill sound (a rising "bloop") and violet as the
-# wipe sound (a swoosh). sox -R keeps the noise and dither the same on every run.
+# The twelve swatch sounds and the undo sound. Each colour gets its own note of
+# a C major pentatonic scale on a plucked string with a soft bell an octave
+# above; light blue doubles as the fill sound (a rising "bloop") and violet as
+# the wipe sound (a swoosh); undo is a soft falling "whoop".
+# sox -R keeps the noise and dither the same on every run.
 set -eu
 out="$1/SOUND"
 tmp="${CG_ASSET_WORK:-/tmp/cg-assets-work}/sound"
@@ -37,4 +38,9 @@ $SOX "$tmp/f.wav" $FMT "$out/SVPLAVA.WAV" pad 0 0.16 reverb 25 50 40 trim 0 0.5 
 # wipe: a soft swoosh sweeping across
 $SOX -n $FMT "$tmp/g.wav" synth 0.6 pinknoise band -n 1500 1200 fade h 0.15 0.6 0.35
 $SOX "$tmp/g.wav" $FMT "$out/LJUBICASTA.WAV" tremolo 3 30 fade q 0.01 0.6 0.3 norm -4
+# undo: a soft "whoop" sliding down from A5 to about C4, with a quiet octave above
+$SOX -n $FMT "$tmp/h.wav" synth 0.28 sine 880:260 fade q 0.01 0.28 0.14
+$SOX -n $FMT "$tmp/i.wav" synth 0.28 sine 1760:520 vol 0.2 fade q 0.01 0.28 0.12
+$SOX -m "$tmp/h.wav" "$tmp/i.wav" $FMT "$tmp/j.wav"
+$SOX "$tmp/j.wav" $FMT "$out/UNDO.WAV" pad 0 0.08 reverb 20 50 40 trim 0 0.35 fade q 0.005 0.35 0.1 norm -6
 rm -f "$tmp"/*.wav
