@@ -8,7 +8,7 @@
 
 #include "audio/SilentSound.h"
 #include "canvas/NoPrinter.h"
-#include "main/FormaMain.h"
+#include "main/Application.h"
 #include "system/Shell.h"
 #include "toolkit/HeadlessPlatform.h"
 
@@ -76,19 +76,19 @@ void BM_BackgroundMoveMainScreen(benchmark::State& state) {
     for (auto _ : state) {
         ForgetPicturesIfAsked(state);
         program.MoveTo(kBackgroundX, kBackgroundY);
-        Draw(state, program.form->window);
+        Draw(state, program.window());
     }
     Label(state);
 }
 
 void BM_BackgroundMoveGalleryScreen(benchmark::State& state) {
     BenchProgram program;
-    program.form->MoreImages_Click();
-    program.MoveOver(*program.form->Galerija[6]);  // a lit thumbnail for the background to reset
+    program.ClickOn(program.controls().galleryButton);
+    program.MoveOver(*program.controls().thumbnails[6]);  // a lit thumbnail for the background to reset
     for (auto _ : state) {
         ForgetPicturesIfAsked(state);
         program.MoveTo(kBackgroundX, kBackgroundY);
-        Draw(state, program.form->window);
+        Draw(state, program.window());
     }
     Label(state);
 }
@@ -96,12 +96,12 @@ void BM_BackgroundMoveGalleryScreen(benchmark::State& state) {
 // From thumbnail 3 to 4 and back: each move lights one and puts the other back to white.
 void BM_ThumbnailHover(benchmark::State& state) {
     BenchProgram program;
-    program.form->MoreImages_Click();
+    program.ClickOn(program.controls().galleryButton);
     int next = 3;
     for (auto _ : state) {
         ForgetPicturesIfAsked(state);
-        program.MoveOver(*program.form->Galerija[std::size_t(next - 1)]);
-        Draw(state, program.form->window);
+        program.MoveOver(*program.controls().thumbnails[std::size_t(next - 1)]);
+        Draw(state, program.window());
         next = next == 3 ? 4 : 3;
     }
     Label(state);
@@ -114,9 +114,9 @@ void BM_ButtonHover(benchmark::State& state) {
     for (auto _ : state) {
         ForgetPicturesIfAsked(state);
         over = !over;
-        if (over) program.MoveOver(program.form->Rubber);
+        if (over) program.MoveOver(program.controls().eraserButton);
         else program.MoveTo(kBackgroundX, kBackgroundY);
-        Draw(state, program.form->window);
+        Draw(state, program.window());
     }
     Label(state);
 }
@@ -125,12 +125,12 @@ void BM_GalleryOpening(benchmark::State& state) {
     BenchProgram program;
     for (auto _ : state) {
         state.PauseTiming();
-        program.form->Back_Click();
-        program.form->window.RenderNow();
+        program.ClickOn(program.controls().backButton);
+        program.window().RenderNow();
         if (state.range(0) == kUncached) ClearPictureCache();
         state.ResumeTiming();
-        program.form->MoreImages_Click();
-        program.form->window.RenderNow();
+        program.ClickOn(program.controls().galleryButton);
+        program.window().RenderNow();
     }
     Label(state);
 }
@@ -140,7 +140,7 @@ void BM_ComposeFrame(benchmark::State& state) {
     BenchProgram program;
     Frame frame;
     for (auto _ : state) {
-        program.form->window.Compose(frame);
+        program.window().Compose(frame);
         benchmark::DoNotOptimize(frame.pixels.data());
     }
 }

@@ -51,11 +51,11 @@ void MusicSwitch::OnRepeatTick() {
     if (!performance_->IsPlaying(piece_, playback_)) playback_ = performance_->Play(piece_);
 }
 
-// Worked out in 16 bits: for any byte it lies between -3000 and 7710, so nothing overflows.
+std::int16_t MasterVolumeHundredthsDb(std::uint8_t level) { return std::int16_t(std::int16_t(level) * 42 - 3000); }
+
 void MusicSwitch::SetVolume(std::uint8_t level) {
-    const auto hundredthsDb = std::int16_t(std::int16_t(level) * 42 - 3000);
     if (!performance_) throw ToolkitError("no music performance");
-    performance_->SetMasterVolume(std::int32_t(hundredthsDb));
+    performance_->SetMasterVolume(MasterVolumeHundredthsDb(level));
 }
 
 // A failing stop leaves the timer and the playing state as they were.

@@ -14,6 +14,10 @@ class MusicPlayback;
 class MusicSession;
 class MusicSystem;
 
+// The master volume for a level of 0 to 255, in hundredths of a decibel: -30 dB to +77.1 dB,
+// worked out in 16 bits (nothing overflows for any byte).
+std::int16_t MasterVolumeHundredthsDb(std::uint8_t level);
+
 // The music button: one tune, looped while the switch is on. Off at start.
 class MusicSwitch {
 public:
@@ -31,7 +35,6 @@ public:
 private:
     void OnClick();
     void OnRepeatTick();
-    // The master volume in hundredths of a decibel: -30 dB to +77.1 dB over the byte's range.
     void SetVolume(std::uint8_t level);
 
     MusicSystem& system_;

@@ -14,7 +14,7 @@ public:
 
 class SilentMusicSystem : public MusicSystem {
 public:
-    std::shared_ptr<MusicDirectX> CreateDirectX() override { throw ToolkitError("no audio device"); }
+    std::shared_ptr<MusicSession> OpenSession() override { throw ToolkitError("no audio device"); }
 };
 
 }  // namespace cg

@@ -16,6 +16,9 @@ public:
     CanvasTools(const Controls& controls, const Folders& folders, const Palette& palette, const SoundEffects& sounds, Hover& hover);
 
     Tool Current() const { return current_; }
+    // Where a pencil stroke goes on from, in whole canvas pixels: the last press or pencil move.
+    std::int32_t StrokeX() const { return pencil_.X(); }
+    std::int32_t StrokeY() const { return pencil_.Y(); }
 
 private:
     void Choose(Tool tool);

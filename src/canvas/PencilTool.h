@@ -16,6 +16,8 @@ public:
     void StartAt(std::int32_t x, std::int32_t y);
     // A line from where the stroke is to (x, y), which becomes where it is.
     void DrawTo(float x, float y);
+    std::int32_t X() const { return lastX_; }
+    std::int32_t Y() const { return lastY_; }
 
 private:
     Canvas& canvas_;

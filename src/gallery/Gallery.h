@@ -19,6 +19,8 @@ public:
     // The window's own mouse move puts the last lit thumbnail back to white. The number is kept,
     // so every later move reloads the same white picture.
     void PutLitThumbnailBack();
+    // The thumbnail lit last (1 to 25), none before the first.
+    std::optional<int> LitThumbnail() const { return lit_; }
 
 private:
     void Open();

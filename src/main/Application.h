@@ -34,16 +34,17 @@ public:
     // the process ends with status 0.
     void Quit();
 
+    // The window and the features, for the program's own tests and benchmarks.
     Window& window() { return window_; }
     const Controls& controls() const { return controls_; }
     const Folders& folders() const { return folders_; }
-    const Screens& screens() const { return screens_; }
-    const Palette& palette() const { return palette_; }
-    const Gallery& gallery() const { return gallery_; }
-    const CanvasTools& tools() const { return tools_; }
-    const SoundEffects& soundEffects() const { return soundEffects_; }
-    const MusicSwitch& music() const { return music_; }
-    const KeyboardLock& keyboardLock() const { return keyboardLock_; }
+    Screens& screens() { return screens_; }
+    Palette& palette() { return palette_; }
+    Gallery& gallery() { return gallery_; }
+    CanvasTools& tools() { return tools_; }
+    SoundEffects& soundEffects() { return soundEffects_; }
+    MusicSwitch& music() { return music_; }
+    KeyboardLock& keyboardLock() { return keyboardLock_; }
 
 private:
     void CheckAssets();

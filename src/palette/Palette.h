@@ -19,6 +19,8 @@ public:
 
     // Red, until a crayon is chosen.
     Pixel CurrentColour() const { return colour_; }
+    // The crayon chosen last, none before the first click.
+    std::optional<std::size_t> Chosen() const { return chosen_; }
     // Every crayon at rest: its normal picture, or the chosen one's. The first picture that
     // cannot be read ends it, leaving the ones before it in place.
     void ShowAtRest();

@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "main/AppDirectory.h"
 #include "support/TestProgram.h"
 
 namespace fs = std::filesystem;
@@ -24,7 +23,7 @@ bool Called(const TestProgram& p, const std::string& call) {
 TEST(AssetCheck, TheDeliveredSetPassesAndStartUpGoesOn) {
     TestProgram program;
     program.Start();
-    EXPECT_EQ(program.form->sys.CurrentColor, 255);
+    EXPECT_EQ(program.CurrentColour(), Rgb(255, 0, 0));
     EXPECT_TRUE(program.platform.fullscreen);
 }
 
@@ -32,14 +31,13 @@ TEST(AssetCheck, AFileOfAnotherSizeEndsStartUpAtOnceAndMeasuresNothingMore) {
     TestProgram program(ProgramDirectory::Assets::Copied);
     std::ofstream(program.directory.File("PICTURE/01.GIF"), std::ios::app) << '!';
     fs::remove(program.directory.File("PICTURE/ZVUCNIK2.JPG"));
-    EXPECT_EQ(MeasureAssetFiles(FormAssetDir(program.directory.Path()), kAssetManifest).kind, AssetCheckResult::Kind::Mismatch);
+    EXPECT_EQ(MeasureAssetFiles(program.app->folders().Assets(), kAssetManifest).kind, AssetCheckResult::Kind::Mismatch);
     try {
         program.Start();
         FAIL() << "start-up went on";
     } catch (const ProcessEnded& end) {
         EXPECT_NE(end.status, 0);
     }
-    EXPECT_EQ(program.form->sys.CurrentColor, 0);  // the initial state was never set
     EXPECT_FALSE(program.platform.fullscreen);
     EXPECT_TRUE(Called(program, "unlock keyboard"));
 }
@@ -47,7 +45,7 @@ TEST(AssetCheck, AFileOfAnotherSizeEndsStartUpAtOnceAndMeasuresNothingMore) {
 TEST(AssetCheck, AMissingLastEntryIsMeasuredLastAndEndsThroughTheErrorExit) {
     TestProgram program(ProgramDirectory::Assets::Copied);
     fs::remove(program.directory.File("PICTURE/ZVUCNIK2.JPG"));
-    const AssetCheckResult result = MeasureAssetFiles(FormAssetDir(program.directory.Path()), kAssetManifest);
+    const AssetCheckResult result = MeasureAssetFiles(program.app->folders().Assets(), kAssetManifest);
     EXPECT_EQ(result.kind, AssetCheckResult::Kind::Unmeasurable);
     EXPECT_EQ(result.index, kManifestEntryCount - 1);
     EXPECT_THROW(program.Start(), ProcessEnded);
@@ -65,7 +63,7 @@ TEST(AssetCheck, FilesOutsideTheManifestAndSameSizedReplacementsPass) {
     fs::copy_file(program.directory.File("PICTURE/03.GIF"), program.directory.File("PICTURE/02.GIF"), fs::copy_options::overwrite_existing);
     fs::resize_file(program.directory.File("PICTURE/02.GIF"), size);
     program.Start();
-    EXPECT_EQ(program.form->sys.CurrentColor, 255);
+    EXPECT_EQ(program.CurrentColour(), Rgb(255, 0, 0));
 }
 
 }  // namespace

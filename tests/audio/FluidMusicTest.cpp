@@ -155,10 +155,10 @@ TEST_F(RealMusic, StartingAgainPlaysExactlyOneCopy) {
     RenderRms(3.0, &replaced);
 
     FluidMusicSystem fresh{kRate};
-    auto dx = fresh.OpenSession();
-    auto performance = session->CreatePerformance();
+    auto freshSession = fresh.OpenSession();
+    auto performance = freshSession->CreatePerformance();
     performance->SetMasterVolume(150);
-    performance->Play(session->CreateLoader()->LoadPiece(kPiece));
+    performance->Play(freshSession->CreateLoader()->LoadPiece(kPiece));
     std::vector<std::int16_t> single(replaced.size());
     for (std::size_t done = 0; done < single.size() / 2; done += 1024)
         fresh.Render(single.data() + done * 2, int(std::min<std::size_t>(1024, single.size() / 2 - done)));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "audio/MusicSwitch.h"
 #include "support/TestProgram.h"
 
 namespace cg {
@@ -11,15 +12,15 @@ using Calls = std::vector<std::string>;
 class MusicButton : public testing::Test {
 protected:
     void SetUp() override { program.Start(); }
-    FormaMain& f() { return *program.form; }
+    TestProgram& f() { return program; }
     test::FakeMusicSystem& music() { return program.music; }
-    void Click() { program.ClickOn(f().MusicOn); }
+    void Click() { program.ClickOn(f().controls().musicButton); }
     Calls CallsSince(std::size_t from) const { return Calls(program.music.calls.begin() + std::ptrdiff_t(from), program.music.calls.end()); }
     TestProgram program;
 };
 
 // Every click builds a new loader and performance and sets them up the same way.
-const Calls kEveryClick{"loader", "performance", "init", "port -1 80", "autodownload on", "volume -3000"};
+const Calls kEveryClick{"loader", "performance", "volume -3000"};
 
 Calls Then(Calls head, const Calls& tail) {
     head.insert(head.end(), tail.begin(), tail.end());
@@ -28,11 +29,10 @@ Calls Then(Calls head, const Calls& tail) {
 
 TEST_F(MusicButton, TheFirstClickStartsThePieceAtVolume150) {
     Click();
-    EXPECT_EQ(f().sys.MusicStopped, 0);
-    EXPECT_EQ(f().MusicPlaying, 1);
-    EXPECT_TRUE(f().tmrRepeat.Enabled());
-    EXPECT_EQ(music().calls, Then(Then({"session"}, kEveryClick), {"load", "standard midi", "volume 150", "play 0 0"}));
-    EXPECT_EQ(music().loadedPaths, Calls{f().AppDir + "\\MUSIC\\001.MID"});
+    EXPECT_TRUE(f().app->music().On());
+    EXPECT_TRUE(f().controls().musicRepeatTimer.Enabled());
+    EXPECT_EQ(music().calls, Then(Then({"session"}, kEveryClick), {"load", "volume 150", "play"}));
+    EXPECT_EQ(music().loadedPaths, Calls{f().app->folders().Program() + "\\MUSIC\\001.MID"});
     EXPECT_EQ(music().Sounding(), 1);
 }
 
@@ -42,12 +42,11 @@ TEST_F(MusicButton, TheSecondClickStopsItAtOnceAndTheThirdPlaysExactlyOneCopy) {
     Click();
     EXPECT_EQ(CallsSince(mark), Then(kEveryClick, {"stop"}));
     EXPECT_EQ(music().Sounding(), 0);
-    EXPECT_FALSE(f().tmrRepeat.Enabled());
-    EXPECT_EQ(f().sys.MusicStopped, 1);
-    EXPECT_EQ(f().MusicPlaying, 0);
+    EXPECT_FALSE(f().controls().musicRepeatTimer.Enabled());
+    EXPECT_FALSE(f().app->music().On());
     Click();
     EXPECT_EQ(music().Sounding(), 1);
-    EXPECT_EQ(f().MusicPlaying, 1);
+    EXPECT_TRUE(f().app->music().On());
     EXPECT_EQ(music().sessionsOpened, 1);  // the root object serves every click
     EXPECT_EQ(music().volumes, (std::vector<std::int32_t>{-3000, 150, -3000, -3000, 150}));
 }
@@ -57,40 +56,31 @@ TEST_F(MusicButton, APieceThatEndsStartsAgainWithinHalfASecond) {
     program.Wait(2000);
     EXPECT_EQ(music().plays, 1);  // still playing: the ticks only ask
     EXPECT_GE(music().Count("is playing"), 3);
-    f().lblPlay.SetCaption("x");
     program.music.EndPiece();
-    const auto stateBefore = f().MusicPlayback_;
     program.Wait(500);
     EXPECT_EQ(music().plays, 2);
     EXPECT_EQ(music().Sounding(), 1);
-    EXPECT_NE(f().MusicPlayback_, stateBefore);
-    EXPECT_EQ(f().lblPlay.Caption(), "");
-    EXPECT_EQ(f().MusicPlaying, 1);
-    EXPECT_EQ(f().sys.MusicStopped, 0);
-    EXPECT_TRUE(f().tmrRepeat.Enabled());
+    EXPECT_TRUE(f().app->music().On());
+    EXPECT_TRUE(f().controls().musicRepeatTimer.Enabled());
     // The restarted piece is the one the switch-off click stops.
     Click();
     EXPECT_EQ(music().Sounding(), 0);
 }
 
-TEST_F(MusicButton, ATickWithNoSegmentDoesNothing) {
-    f().lblPlay.SetCaption("x");
-    f().tmrRepeat_Timer();
+TEST_F(MusicButton, ATickWithNoPieceDoesNothing) {
+    f().controls().musicRepeatTimer.Tick();
     EXPECT_TRUE(music().calls.empty());
-    EXPECT_EQ(f().lblPlay.Caption(), "x");
 }
 
 TEST_F(MusicButton, AMissingPieceLeavesTheButtonOnInSilenceAndTheNextClickTurnsItOff) {
     music().failLoad = true;
     Click();
-    EXPECT_EQ(f().sys.MusicStopped, 0);
-    EXPECT_EQ(f().MusicPlaying, 1);
-    EXPECT_FALSE(f().tmrRepeat.Enabled());
+    EXPECT_TRUE(f().app->music().On());
+    EXPECT_FALSE(f().controls().musicRepeatTimer.Enabled());
     EXPECT_EQ(music().plays, 0);
     EXPECT_EQ(music().volumes, std::vector<std::int32_t>{-3000});
     Click();
-    EXPECT_EQ(f().sys.MusicStopped, 1);
-    EXPECT_EQ(f().MusicPlaying, 0);
+    EXPECT_FALSE(f().app->music().On());
     EXPECT_EQ(music().Count("stop"), 1);
     EXPECT_EQ(music().Sounding(), 0);
 }
@@ -98,28 +88,25 @@ TEST_F(MusicButton, AMissingPieceLeavesTheButtonOnInSilenceAndTheNextClickTurnsI
 TEST_F(MusicButton, WithoutMusicTheButtonStaysOffAndTheNextClickTriesAgain) {
     music().failSession = true;
     Click();
-    EXPECT_EQ(f().sys.MusicStopped, 1);
-    EXPECT_EQ(f().MusicPlaying, 0);
-    EXPECT_FALSE(f().tmrRepeat.Enabled());
+    EXPECT_FALSE(f().app->music().On());
+    EXPECT_FALSE(f().controls().musicRepeatTimer.Enabled());
     EXPECT_EQ(music().calls, Calls{"session"});
     music().failSession = false;
     Click();
-    EXPECT_EQ(f().MusicPlaying, 1);
+    EXPECT_TRUE(f().app->music().On());
     EXPECT_EQ(music().Sounding(), 1);
 }
 
 // The decided change: a tick runs through the trap, and one that fails changes nothing.
 TEST_F(MusicButton, AFailingTickLeavesTheMusicStateAsItWas) {
     Click();
-    const auto state = f().MusicPlayback_;
     for (bool* fail : {&music().failIsPlaying, &music().failPlay}) {
         *fail = true;
         program.music.EndPiece();
         program.Wait(1000);
-        EXPECT_EQ(f().MusicPlayback_, state);
-        EXPECT_EQ(f().MusicPlaying, 1);
-        EXPECT_EQ(f().sys.MusicStopped, 0);
-        EXPECT_TRUE(f().tmrRepeat.Enabled());
+        EXPECT_EQ(music().plays, 1);
+        EXPECT_TRUE(f().app->music().On());
+        EXPECT_TRUE(f().controls().musicRepeatTimer.Enabled());
         *fail = false;
     }
     program.Wait(500);
@@ -129,10 +116,9 @@ TEST_F(MusicButton, AFailingTickLeavesTheMusicStateAsItWas) {
 TEST_F(MusicButton, LeavingWithMusicOnStopsItBeforeTheWindowUnloads) {
     Click();
     const std::size_t mark = music().calls.size();
-    EXPECT_THROW(f().Da_Click(), ProcessEnded);
+    EXPECT_THROW(f().app->Quit(), ProcessEnded);
     EXPECT_EQ(CallsSince(mark), (Calls{"stop", "close down"}));
-    EXPECT_EQ(f().MusicPlaying, 0);
-    EXPECT_FALSE(f().tmrRepeat.Enabled());
+    EXPECT_FALSE(f().controls().musicRepeatTimer.Enabled());
     EXPECT_EQ(music().Sounding(), 0);
 }
 
@@ -140,26 +126,21 @@ TEST_F(MusicButton, LeavingWithMusicOffDoesNotStopIt) {
     Click();
     Click();
     const std::size_t mark = music().calls.size();
-    EXPECT_THROW(f().Da_Click(), ProcessEnded);
+    EXPECT_THROW(f().app->Quit(), ProcessEnded);
     EXPECT_EQ(CallsSince(mark), Calls{"close down"});
 }
 
 TEST_F(MusicButton, AFailingStopLeavesTheTimerAndTheStateForTheCallerToGoOn) {
     Click();
     music().failStop = true;
-    f().StopMusic();
-    EXPECT_EQ(f().MusicPlaying, 1);
-    EXPECT_TRUE(f().tmrRepeat.Enabled());
+    f().app->music().StopIfPlaying();
+    EXPECT_TRUE(f().app->music().On());
+    EXPECT_TRUE(f().controls().musicRepeatTimer.Enabled());
 }
 
-TEST_F(MusicButton, VolumeIsWorkedOutInSixteenBits) {
-    Click();
+TEST(MusicVolume, IsWorkedOutInSixteenBits) {
     const std::vector<std::pair<std::uint8_t, std::int32_t>> table{{0, -3000}, {1, -2958}, {75, 150}, {255, 7710}};
-    for (auto [n, expected] : table) {
-        std::uint8_t volume = n;
-        f().SetVolume(volume);
-        EXPECT_EQ(music().volumes.back(), expected) << int(n);
-    }
+    for (auto [level, expected] : table) EXPECT_EQ(MasterVolumeHundredthsDb(level), expected) << int(level);
 }
 
 }  // namespace

@@ -19,19 +19,19 @@ class FillTool : public ::testing::Test {
 protected:
     void SetUp() override {
         program.Start();
-        ASSERT_EQ(form.sys.SoundOn, 1);
+        ASSERT_TRUE(form.app->soundEffects().On());
     }
     void PressCanvas(float x, float y, int button = kLeftButton) {
         program.Press(kCanvasLeft + x, kCanvasTop + y, button);
         program.Release(kCanvasLeft + x, kCanvasTop + y, button);
     }
-    void Show(const PageBuilder& page) { form.Slika.SetPicture(page.Build()); }
-    std::vector<Pixel> Pixels() const { return form.Slika.ImagePixels(); }
-    Pixel At(int x, int y) const { return Pixel(form.Slika.Point(x, y)); }
+    void Show(const PageBuilder& page) { form.controls().canvas.SetPicture(page.Build()); }
+    std::vector<Pixel> Pixels() const { return form.controls().canvas.ImagePixels(); }
+    Pixel At(int x, int y) const { return Pixel(form.controls().canvas.Point(x, y)); }
     std::size_t Sounds() const { return program.sound.played.size(); }
 
     TestProgram program;
-    FormaMain& form = *program.form;
+    TestProgram& form = program;
 };
 
 TEST_F(FillTool, OnlyColoursZeroToNineAreOutlines) {
@@ -54,7 +54,7 @@ TEST_F(FillTool, OnlyColoursZeroToNineAreOutlines) {
             EXPECT_EQ(At(99, 99), kBlack);
             EXPECT_EQ(At(98, 98), kWhite);
             ASSERT_EQ(Sounds(), sounds + 1);
-            EXPECT_EQ(program.sound.played.back(), form.sys.AssetDir + kFillSound);
+            EXPECT_EQ(program.sound.played.back(), form.app->folders().Assets() + kFillSound);
         } else {
             EXPECT_EQ(Pixels(), before) << std::hex << c.colour;
             EXPECT_EQ(Sounds(), sounds) << std::hex << c.colour;
@@ -101,20 +101,20 @@ TEST_F(FillTool, EveryPressRecordsItsPointRoundedHalfToEven) {
     } cases[] = {{2.5f, 3.5f, 2, 4}, {100.f, 0.f, 100, 0}, {749.f, 599.f, 749, 599}, {10.5f, 11.5f, 10, 12}};
     for (const Case& c : cases) {
         PressCanvas(c.x, c.y, kRightButton);
-        EXPECT_EQ(form.sys.LastX, c.lastX);
-        EXPECT_EQ(form.sys.LastY, c.lastY);
+        EXPECT_EQ(form.app->tools().StrokeX(), c.lastX);
+        EXPECT_EQ(form.app->tools().StrokeY(), c.lastY);
     }
 }
 
 TEST_F(FillTool, WithThePencilAPressOnlyRecordsItsPoint) {
     Show(PageBuilder().Frame(10, 10, 40, 40, kBlack));
-    program.ClickOn(form.olovka);
+    program.ClickOn(form.controls().pencilButton);
     const auto before = Pixels();
     for (int button : {kLeftButton, kRightButton}) PressCanvas(20, 30, button);
     EXPECT_EQ(Pixels(), before);
     EXPECT_EQ(Sounds(), 0u);
-    EXPECT_EQ(form.sys.LastX, 20);
-    EXPECT_EQ(form.sys.LastY, 30);
+    EXPECT_EQ(form.app->tools().StrokeX(), 20);
+    EXPECT_EQ(form.app->tools().StrokeY(), 30);
 }
 
 TEST_F(FillTool, TheWhiteAroundPageOneFillsToTheEdgesAndOutlines) {

@@ -25,52 +25,52 @@ protected:
     void Down(float x, float y, int button = kLeftButton) { program.Press(kCanvasLeft + x, kCanvasTop + y, button); }
     void Drag(float x, float y, int buttons = kLeftButton) { program.MoveTo(kCanvasLeft + x, kCanvasTop + y, buttons); }
     void Up(float x, float y, int button = kLeftButton) { program.Release(kCanvasLeft + x, kCanvasTop + y, button); }
-    Pixel At(int x, int y) const { return Pixel(form.Slika.Point(x, y)); }
-    std::vector<Pixel> Pixels() const { return form.Slika.ImagePixels(); }
+    Pixel At(int x, int y) const { return Pixel(form.controls().canvas.Point(x, y)); }
+    std::vector<Pixel> Pixels() const { return form.controls().canvas.ImagePixels(); }
 
     TestProgram program;
-    FormaMain& form = *program.form;
+    TestProgram& form = program;
 };
 
 TEST_F(Pencil, TheToolButtonsSwitchStateThenPicturesThenPointer) {
     struct Step {
         bool pencil;
-        std::int16_t fillToolActive;
-        const char *olovka, *kapljica, *pointer;
+        Tool tool;
+        const char *pencilPicture, *bucketPicture, *pointer;
     } steps[] = {
-        {true, 0, "\\PICTURE\\OLOVKA1.JPG", "\\PICTURE\\KAPLJICA2.JPG", "\\PICTURE\\CETKA.ICO"},
-        {true, 0, "\\PICTURE\\OLOVKA1.JPG", "\\PICTURE\\KAPLJICA2.JPG", "\\PICTURE\\CETKA.ICO"},  // twice
-        {false, -1, "\\PICTURE\\OLOVKA2.JPG", "\\PICTURE\\KAPLJICA1.JPG", "\\PICTURE\\KANTICA8.ICO"},
+        {true, Tool::Pencil, "\\PICTURE\\OLOVKA1.JPG", "\\PICTURE\\KAPLJICA2.JPG", "\\PICTURE\\CETKA.ICO"},
+        {true, Tool::Pencil, "\\PICTURE\\OLOVKA1.JPG", "\\PICTURE\\KAPLJICA2.JPG", "\\PICTURE\\CETKA.ICO"},  // twice
+        {false, Tool::Bucket, "\\PICTURE\\OLOVKA2.JPG", "\\PICTURE\\KAPLJICA1.JPG", "\\PICTURE\\KANTICA8.ICO"},
     };
     for (const Step& s : steps) {
-        program.ClickOn(s.pencil ? form.olovka : form.kapljica);
-        EXPECT_EQ(form.FillToolActive, s.fillToolActive);
-        EXPECT_EQ(form.olovka.PicturePath(), form.sys.AssetDir + s.olovka);
-        EXPECT_EQ(form.kapljica.PicturePath(), form.sys.AssetDir + s.kapljica);
-        ASSERT_TRUE(form.Slika.MouseIcon());
-        EXPECT_EQ(form.Slika.MouseIcon()->source, form.sys.AssetDir + s.pointer);
+        program.ClickOn(s.pencil ? form.controls().pencilButton : form.controls().bucketButton);
+        EXPECT_EQ(form.app->tools().Current(), s.tool);
+        EXPECT_EQ(form.controls().pencilButton.PicturePath(), form.app->folders().Assets() + s.pencilPicture);
+        EXPECT_EQ(form.controls().bucketButton.PicturePath(), form.app->folders().Assets() + s.bucketPicture);
+        ASSERT_TRUE(form.controls().canvas.MouseIcon());
+        EXPECT_EQ(form.controls().canvas.MouseIcon()->source, form.app->folders().Assets() + s.pointer);
     }
 }
 
 TEST(PencilButton, AMissingPictureStillSwitchesTheTool) {
     TestProgram program(test::ProgramDirectory::Assets::Copied);
     program.Start();
-    FormaMain& form = *program.form;
-    const std::string kapljicaBefore = form.kapljica.PicturePath();
+    TestProgram& form = program;
+    const std::string kapljicaBefore = form.controls().bucketButton.PicturePath();
     std::filesystem::remove(program.directory.File("PICTURE/OLOVKA1.JPG"));
-    program.ClickOn(form.olovka);
-    EXPECT_EQ(form.FillToolActive, 0);
-    EXPECT_EQ(form.kapljica.PicturePath(), kapljicaBefore);  // nothing after the failing load
+    program.ClickOn(form.controls().pencilButton);
+    EXPECT_EQ(form.app->tools().Current(), Tool::Pencil);
+    EXPECT_EQ(form.controls().bucketButton.PicturePath(), kapljicaBefore);  // nothing after the failing load
     // A missing pointer: pictures are swapped, the tool switched, the pointer stays.
     std::filesystem::remove(program.directory.File("PICTURE/KANTICA8.ICO"));
-    program.ClickOn(form.kapljica);
-    EXPECT_EQ(form.FillToolActive, -1);
-    EXPECT_TRUE(EndsWith(form.kapljica.PicturePath(), "\\PICTURE\\KAPLJICA1.JPG"));
-    EXPECT_FALSE(form.Slika.MouseIcon() && EndsWith(form.Slika.MouseIcon()->source, "KANTICA8.ICO"));
+    program.ClickOn(form.controls().bucketButton);
+    EXPECT_EQ(form.app->tools().Current(), Tool::Bucket);
+    EXPECT_TRUE(EndsWith(form.controls().bucketButton.PicturePath(), "\\PICTURE\\KAPLJICA1.JPG"));
+    EXPECT_FALSE(form.controls().canvas.MouseIcon() && EndsWith(form.controls().canvas.MouseIcon()->source, "KANTICA8.ICO"));
 }
 
 TEST_F(Pencil, APressAndReleaseWithoutAMoveLeavesNoMark) {
-    program.ClickOn(form.olovka);
+    program.ClickOn(form.controls().pencilButton);
     const auto before = Pixels();
     Down(100, 100);
     Up(100, 100);
@@ -78,33 +78,33 @@ TEST_F(Pencil, APressAndReleaseWithoutAMoveLeavesNoMark) {
 }
 
 TEST_F(Pencil, OnlyTheLeftButtonAloneDraws) {
-    program.ClickOn(form.olovka);
+    program.ClickOn(form.controls().pencilButton);
     const auto before = Pixels();
     for (int buttons : {int(kRightButton), int(kMiddleButton), kLeftButton | kRightButton, kLeftButton | kMiddleButton}) {
         Down(100, 100, kRightButton);
         Drag(150, 120, buttons);
         Up(150, 120, kRightButton);
         EXPECT_EQ(Pixels(), before) << buttons;
-        EXPECT_EQ(form.sys.LastX, 100) << buttons;
-        EXPECT_EQ(form.sys.LastY, 100) << buttons;
+        EXPECT_EQ(form.app->tools().StrokeX(), 100) << buttons;
+        EXPECT_EQ(form.app->tools().StrokeY(), 100) << buttons;
     }
 }
 
 TEST_F(Pencil, WithTheFillToolADragDrawsNothing) {
-    form.Slika.SetPicture(PageBuilder().Frame(50, 50, 250, 250, kBlack).Build());
+    form.controls().canvas.SetPicture(PageBuilder().Frame(50, 50, 250, 250, kBlack).Build());
     Down(100, 100);  // fills the framed square red
     const auto filled = Pixels();
     Drag(200, 150);
     Drag(20, 20);
     Up(20, 20);
     EXPECT_EQ(Pixels(), filled);
-    EXPECT_EQ(form.sys.LastX, 100);
+    EXPECT_EQ(form.app->tools().StrokeX(), 100);
 }
 
 TEST_F(Pencil, AStrokeStartsAtThePressAndFollowsThePointerInTheCurrentColour) {
-    form.Slika.SetPicture(PageBuilder().Build());
-    program.ClickOn(form.olovka);
-    program.ClickOn(*form.Paleta[10]);  // black: (30, 30, 30)
+    form.controls().canvas.SetPicture(PageBuilder().Build());
+    program.ClickOn(form.controls().pencilButton);
+    program.ClickOn(*form.controls().swatches[10]);  // black: (30, 30, 30)
     Down(100, 100);
     Drag(300, 100);  // one fast move: one straight segment
     Drag(300, 200);
@@ -117,20 +117,20 @@ TEST_F(Pencil, AStrokeStartsAtThePressAndFollowsThePointerInTheCurrentColour) {
     EXPECT_EQ(At(301, 150), ink);
     EXPECT_EQ(At(300, 201), ink);
     EXPECT_EQ(At(300, 202), kWhite);
-    EXPECT_EQ(form.sys.LastX, 300);
-    EXPECT_EQ(form.sys.LastY, 200);
+    EXPECT_EQ(form.app->tools().StrokeX(), 300);
+    EXPECT_EQ(form.app->tools().StrokeY(), 200);
     for (Pixel p : Pixels()) ASSERT_TRUE(p == kWhite || p == ink);  // no blending anywhere
 }
 
 TEST_F(Pencil, AStrokeSplitsAnAreaForALaterFill) {
-    form.Slika.SetPicture(PageBuilder().Frame(50, 50, 250, 250, kBlack).Build());
-    program.ClickOn(form.olovka);
-    program.ClickOn(*form.Paleta[1]);  // green
+    form.controls().canvas.SetPicture(PageBuilder().Frame(50, 50, 250, 250, kBlack).Build());
+    program.ClickOn(form.controls().pencilButton);
+    program.ClickOn(*form.controls().swatches[1]);  // green
     Down(60, 40);
     Drag(240, 260);  // a diagonal from frame to frame, beyond both
     Up(240, 260);
-    program.ClickOn(form.kapljica);
-    program.ClickOn(*form.Paleta[0]);  // red
+    program.ClickOn(form.controls().bucketButton);
+    program.ClickOn(*form.controls().swatches[0]);  // red
     Down(200, 60);
     Up(200, 60);
     EXPECT_EQ(At(240, 60), kRed);

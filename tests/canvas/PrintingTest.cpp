@@ -29,7 +29,7 @@ void QueueCtrlP(TestProgram& program) {
 // test wires it itself so it covers printing alone. Each press floods a white area with the
 // next colour of `colours`.
 struct Colouring {
-    explicit Colouring(TestProgram& program) : canvas(program.form->Slika) {
+    explicit Colouring(TestProgram& program) : canvas(program.controls().canvas) {
         canvas.MouseDown = [this](int, int, float x, float y) {
             canvas.SetFillColor(colours.at(next++));
             canvas.FloodFill(int(x), int(y), Pixel(canvas.Point(int(x), int(y))));
@@ -78,18 +78,18 @@ PictureRef ReadSavedPage(TestProgram& program) { return ReadBitmap(program.direc
 TEST(Printing, RightAfterStartSavesAndPrintsTheCleanFirstPage) {
     TestProgram program;
     program.Start();
-    FormaMain& f = *program.form;
-    const std::vector<Pixel> page1 = f.Slika.ImagePixels();
+    TestProgram& f = program;
+    const std::vector<Pixel> page1 = f.controls().canvas.ImagePixels();
     // The notice is up while the pause runs.
     bool noticeShown = false;
-    f.window.MouseMove = [&](int, int, float, float) { noticeShown = f.PrintPict.Visible(); };
+    f.window().MouseMove = [&](int, int, float, float) { noticeShown = f.controls().printingNotice.Visible(); };
     program.platform.Queue(InputEvent{InputEvent::Type::MouseMove, 1000, 5});
     const std::uint64_t began = program.platform.now;
 
     program.Key(kP, true);
 
     EXPECT_TRUE(noticeShown);
-    EXPECT_FALSE(f.PrintPict.Visible());
+    EXPECT_FALSE(f.controls().printingNotice.Visible());
     EXPECT_GE(program.platform.now - began, 3000u);
     // The saved page: a 750 x 600 bitmap under the name 01.GIF, every colour as on the canvas.
     const PictureRef saved = ReadSavedPage(program);
@@ -98,8 +98,8 @@ TEST(Printing, RightAfterStartSavesAndPrintsTheCleanFirstPage) {
     EXPECT_EQ(saved->height, 600);
     EXPECT_EQ(Rgb24(saved->pixels), page1);
     // Loaded back into the canvas, which looks the same.
-    EXPECT_EQ(f.Slika.PicturePath(), f.AppDir + "\\MY_PICTURE\\01.GIF");
-    EXPECT_EQ(f.Slika.ImagePixels(), page1);
+    EXPECT_EQ(f.controls().canvas.PicturePath(), f.app->folders().Program() + "\\MY_PICTURE\\01.GIF");
+    EXPECT_EQ(f.controls().canvas.ImagePixels(), page1);
     // One landscape page, the picture at the origin.
     EXPECT_EQ(program.printer.calls, (std::vector<std::string>{"landscape", "paint at 0,0", "end"}));
     ASSERT_EQ(program.printer.pages.size(), 1u);
@@ -115,13 +115,13 @@ TEST(Printing, PrintingAgainOverwritesTheSavedPage) {
     program.Key(kP, true);
     const auto spot = colouring.WhiteSpot();
     program.Click(spot.first, spot.second);
-    const std::vector<Pixel> coloured = program.form->Slika.ImagePixels();
+    const std::vector<Pixel> coloured = program.controls().canvas.ImagePixels();
     program.Key(kP, true);
 
     const PictureRef saved = ReadSavedPage(program);
     ASSERT_TRUE(saved);
     EXPECT_EQ(Rgb24(saved->pixels), coloured);
-    EXPECT_EQ(program.form->Slika.ImagePixels(), coloured);
+    EXPECT_EQ(program.controls().canvas.ImagePixels(), coloured);
     ASSERT_EQ(program.printer.pages.size(), 2u);
     EXPECT_EQ(Rgb24(program.printer.pages[1].pixels), coloured);
 }
@@ -130,14 +130,14 @@ TEST(Printing, AFillDuringTheNoticeStaysOnTheCanvasButNotOnThePage) {
     TestProgram program;
     program.Start();
     Colouring colouring(program);
-    const std::vector<Pixel> before = program.form->Slika.ImagePixels();
+    const std::vector<Pixel> before = program.controls().canvas.ImagePixels();
     const auto spot = colouring.WhiteSpot();
     program.platform.Queue(colouring.PressAt(spot));
     program.platform.Queue(colouring.ReleaseAt(spot));
 
     program.Key(kP, true);
 
-    const Canvas& canvas = program.form->Slika;
+    const Canvas& canvas = program.controls().canvas;
     EXPECT_EQ(Pixel(canvas.Point(int(spot.first - canvas.Left()), int(spot.second - canvas.Top()))), kGreen);
     ASSERT_EQ(program.printer.pages.size(), 1u);
     EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), before);
@@ -148,7 +148,7 @@ TEST(Printing, ASecondCommandDuringTheNoticePrintsBothPagesEachAsItWasAsked) {
     TestProgram program;
     program.Start();
     Colouring colouring(program);
-    const std::vector<Pixel> first = program.form->Slika.ImagePixels();
+    const std::vector<Pixel> first = program.controls().canvas.ImagePixels();
     const auto spot = colouring.WhiteSpot();
     program.platform.Queue(colouring.PressAt(spot));
     program.platform.Queue(colouring.ReleaseAt(spot));
@@ -156,7 +156,7 @@ TEST(Printing, ASecondCommandDuringTheNoticePrintsBothPagesEachAsItWasAsked) {
 
     program.Key(kP, true);
 
-    const std::vector<Pixel> second = program.form->Slika.ImagePixels();
+    const std::vector<Pixel> second = program.controls().canvas.ImagePixels();
     ASSERT_NE(second, first);
     // The second command ran inside the first and printed first; the first page keeps its
     // own snapshot.
@@ -164,7 +164,7 @@ TEST(Printing, ASecondCommandDuringTheNoticePrintsBothPagesEachAsItWasAsked) {
     EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), second);
     EXPECT_EQ(Rgb24(program.printer.pages[1].pixels), first);
     // The canvas keeps the colouring, and the file holds the last page saved.
-    EXPECT_EQ(Pixel(program.form->Slika.Point(int(spot.first - 30), int(spot.second - 29))), kGreen);
+    EXPECT_EQ(Pixel(program.controls().canvas.Point(int(spot.first - 30), int(spot.second - 29))), kGreen);
     EXPECT_EQ(Rgb24(ReadSavedPage(program)->pixels), second);
 }
 
@@ -175,7 +175,7 @@ TEST(Printing, ARefusingPrinterStillShowsTheNoticeForThreeSeconds) {
     const std::uint64_t began = program.platform.now;
     program.Key(kP, true);
     EXPECT_GE(program.platform.now - began, 3000u);
-    EXPECT_FALSE(program.form->PrintPict.Visible());
+    EXPECT_FALSE(program.controls().printingNotice.Visible());
     EXPECT_TRUE(program.printer.pages.empty());
     EXPECT_TRUE(ReadSavedPage(program));
 }
@@ -199,7 +199,7 @@ TEST_P(PrintingSavesTo, TheFirstPlaceThatTakesThePageOrNowhere) {
     const SaveCase& c = GetParam();
     // Permission bits do not stop root; a file where the folder belongs stops everyone.
     if (c.beside == Beside::ReadOnlyFolder && ::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
-    TestProgram program;
+    TestProgram program = c.user == UserData::Unknown ? TestProgram(TestProgram::WithoutUserData{}) : TestProgram();
     program.Start();
     const std::string beside = program.directory.File("MY_PICTURE");
     const std::string userData = program.directory.UserData();
@@ -216,20 +216,20 @@ TEST_P(PrintingSavesTo, TheFirstPlaceThatTakesThePageOrNowhere) {
         case UserData::Missing: break;
         case UserData::Folder: fs::create_directories(userData); break;
         case UserData::AFile: std::ofstream(userData) << "not a folder"; break;
-        case UserData::Unknown: program.form->services.userDataDirectory.clear(); break;
+        case UserData::Unknown: break;
     }
     const std::string inUserFolder = userData + "/crayon-garden/MY_PICTURE/01.GIF";
-    FormaMain& f = *program.form;
-    const std::vector<Pixel> page = f.Slika.ImagePixels();
+    TestProgram& f = program;
+    const std::vector<Pixel> page = f.controls().canvas.ImagePixels();
     const std::uint64_t began = program.platform.now;
 
     program.Key(kP, true);
 
     if (c.savedIn == SavedIn::Nowhere) {
         EXPECT_EQ(program.platform.now, began);
-        EXPECT_FALSE(f.PrintPict.Visible());
+        EXPECT_FALSE(f.controls().printingNotice.Visible());
         EXPECT_TRUE(program.printer.calls.empty());
-        EXPECT_EQ(f.Slika.ImagePixels(), page);
+        EXPECT_EQ(f.controls().canvas.ImagePixels(), page);
         EXPECT_FALSE(fs::exists(inUserFolder));
         return;
     }
@@ -238,7 +238,7 @@ TEST_P(PrintingSavesTo, TheFirstPlaceThatTakesThePageOrNowhere) {
     ASSERT_TRUE(bitmap) << "no bitmap at " << saved;
     EXPECT_EQ(Rgb24(bitmap->pixels), page);
     EXPECT_EQ(fs::exists(inUserFolder), c.savedIn == SavedIn::UserFolder);
-    EXPECT_EQ(ResolvePath(f.Slika.PicturePath()), ResolvePath(saved));
+    EXPECT_EQ(ResolvePath(f.controls().canvas.PicturePath()), ResolvePath(saved));
     // The notice and the page follow either way.
     EXPECT_GE(program.platform.now - began, 3000u);
     ASSERT_EQ(program.printer.pages.size(), 1u);

@@ -78,7 +78,7 @@ protected:
     }
     HeadlessPlatform platform;
     Window window{platform};
-    Canvas& canvas = window.AddCanvas("Slika");
+    Canvas& canvas = window.AddCanvas("canvas");
     SweepRecorder recorder;
 };
 
@@ -142,17 +142,17 @@ protected:
         program.Start();
     }
     // Colours the page as a child would have: here and there, and with no white left.
-    void Colour() { f().Slika.SetPicture(Solid(kRed)); }
-    FormaMain& f() { return *program.form; }
+    void Colour() { f().controls().canvas.SetPicture(Solid(kRed)); }
+    TestProgram& f() { return program; }
     TestProgram program;
 };
 
 TEST_F(Eraser, TheFirstWipeAfterStartIsStripesThenACurtainFromTheTop) {
     Colour();
     SweepRecorder recorder;
-    recorder.Attach(program.platform, f().Slika);
+    recorder.Attach(program.platform, f().controls().canvas);
     const std::uint64_t start = program.platform.now;
-    program.ClickOn(f().Rubber);
+    program.ClickOn(f().controls().eraserButton);
     EXPECT_TRUE(recorder.Followed(6));
     for (int other : {5, 7, 8}) EXPECT_FALSE(recorder.Followed(other)) << other;
     EXPECT_TRUE(recorder.AllWhite());
@@ -160,37 +160,37 @@ TEST_F(Eraser, TheFirstWipeAfterStartIsStripesThenACurtainFromTheTop) {
 }
 
 TEST_F(Eraser, OnPageSevenShowsTheCleanPageAndKeepsThePage) {
-    f().sys.CurrentPicture = 7;
-    f().Slika.SetPicture(f().LoadAsset("\\PICTURE\\07.GIF"));
-    f().Slika.SetForeColor(kRed);
-    f().Slika.Line(100, 100, 400, 300);
-    program.ClickOn(f().Rubber);
-    EXPECT_EQ(f().Slika.PicturePath(), f().sys.AssetDir + "\\PICTURE\\07.GIF");
-    EXPECT_EQ(f().Slika.ImagePixels(), PixelsOf(LoadPicture(f().sys.AssetDir + "\\PICTURE\\07.GIF")));
-    EXPECT_EQ(f().Slika.ScreenPixels(), f().Slika.ImagePixels());
-    EXPECT_EQ(f().sys.CurrentPicture, 7);
+    program.ClickOn(f().controls().galleryButton);
+    program.ClickOn(*f().controls().thumbnails[6]);
+    f().controls().canvas.SetForeColor(kRed);
+    f().controls().canvas.Line(100, 100, 400, 300);
+    program.ClickOn(f().controls().eraserButton);
+    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Assets() + "\\PICTURE\\07.GIF");
+    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Assets() + "\\PICTURE\\07.GIF")));
+    EXPECT_EQ(f().controls().canvas.ScreenPixels(), f().controls().canvas.ImagePixels());
+    EXPECT_EQ(f().app->gallery().CurrentPage(), 7);
 }
 
 TEST_F(Eraser, AfterAFreshPageBringsBackTheLastGalleryPage) {
     Colour();
-    program.ClickOn(f().Papir);
-    EXPECT_EQ(f().Slika.PicturePath(), f().sys.AssetDir + "\\PICTURE\\00.GIF");
-    EXPECT_EQ(f().Slika.ImagePixels(), PixelsOf(LoadPicture(f().sys.AssetDir + "\\PICTURE\\00.GIF")));
-    EXPECT_EQ(f().sys.CurrentPicture, 1);
-    f().Slika.SetForeColor(kRed);
-    f().Slika.Line(10, 10, 200, 20);  // a pencil stroke on the blank sheet
-    program.ClickOn(f().Rubber);
-    EXPECT_EQ(f().Slika.PicturePath(), f().sys.AssetDir + "\\PICTURE\\01.GIF");
-    EXPECT_EQ(f().Slika.ImagePixels(), PixelsOf(LoadPicture(f().sys.AssetDir + "\\PICTURE\\01.GIF")));
+    program.ClickOn(f().controls().freshPageButton);
+    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Assets() + "\\PICTURE\\00.GIF");
+    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Assets() + "\\PICTURE\\00.GIF")));
+    EXPECT_EQ(f().app->gallery().CurrentPage(), 1);
+    f().controls().canvas.SetForeColor(kRed);
+    f().controls().canvas.Line(10, 10, 200, 20);  // a pencil stroke on the blank sheet
+    program.ClickOn(f().controls().eraserButton);
+    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Assets() + "\\PICTURE\\01.GIF");
+    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Assets() + "\\PICTURE\\01.GIF")));
 }
 
 TEST_F(Eraser, PlaysTheSwooshOnlyWithSoundEffectsOn) {
-    for (std::int16_t soundOn : {1, 0}) {
+    for (bool soundOn : {true, false}) {
         program.sound.played.clear();
-        f().sys.SoundOn = soundOn;
-        program.ClickOn(f().Papir);
+        if (f().app->soundEffects().On() != soundOn) program.ClickOn(f().controls().soundButton);
+        program.ClickOn(f().controls().freshPageButton);
         const std::vector<std::string> expected =
-            soundOn ? std::vector<std::string>{f().sys.AssetDir + "\\SOUND\\LJUBICASTA.WAV"} : std::vector<std::string>{};
+            soundOn ? std::vector<std::string>{f().app->folders().Assets() + "\\SOUND\\LJUBICASTA.WAV"} : std::vector<std::string>{};
         EXPECT_EQ(program.sound.played, expected) << "SoundOn " << soundOn;
     }
 }
@@ -198,23 +198,23 @@ TEST_F(Eraser, PlaysTheSwooshOnlyWithSoundEffectsOn) {
 // Clicks, moves and timer ticks that come during the sweep wait for its end and are then
 // handled in the order they came.
 TEST_F(Eraser, EventsDuringTheSweepAreHandledAfterItInOrder) {
-    program.ClickOn(f().MusicOn);
-    ASSERT_EQ(f().MusicPlaying, 1);
+    program.ClickOn(f().controls().musicButton);
+    ASSERT_TRUE(f().app->music().On());
     program.music.EndPiece();
 
     float bareX = -1, bareY = -1;
     for (float y = 760; y > 0 && bareX < 0; y -= 7)
         for (float x = 1; x < 1024 && bareX < 0; x += 7)
-            if (f().window.HitTest(x, y) == nullptr) bareX = x, bareY = y;
+            if (f().window().HitTest(x, y) == nullptr) bareX = x, bareY = y;
     ASSERT_GE(bareX, 0) << "no bare background to move over";
     std::vector<std::string> handled;
-    const auto musicClick = f().MusicOn.Click;
-    f().MusicOn.Click = [&, musicClick] {
+    const auto musicClick = f().controls().musicButton.Click;
+    f().controls().musicButton.Click = [&, musicClick] {
         handled.push_back("music");
         musicClick();
     };
-    f().window.MouseMove = [&](int, int, float x, float) { handled.push_back("move " + std::to_string(int(x))); };
-    const float mx = f().MusicOn.Left() + 5, my = f().MusicOn.Top() + 5;
+    f().window().MouseMove = [&](int, int, float x, float) { handled.push_back("move " + std::to_string(int(x))); };
+    const float mx = f().controls().musicButton.Left() + 5, my = f().controls().musicButton.Top() + 5;
     auto& queue = program.platform.queue;
     queue.push_back({InputEvent::Type::MouseMove, bareX, bareY});
     queue.push_back({InputEvent::Type::MouseMove, mx, my});
@@ -232,16 +232,16 @@ TEST_F(Eraser, EventsDuringTheSweepAreHandledAfterItInOrder) {
         EXPECT_TRUE(handled.empty());
         EXPECT_EQ(program.music.Count("is playing"), isPlayingBefore);  // no tick either
     };
-    program.ClickOn(f().Rubber);  // the sweep runs at once, before the queued events
+    program.ClickOn(f().controls().eraserButton);  // the sweep runs at once, before the queued events
     program.platform.onPresent = nullptr;
     EXPECT_GT(framesDuringSweep, 50);
     EXPECT_EQ(queue.size(), 5u);
 
     const std::uint64_t deadline = program.platform.now;
-    while (!queue.empty()) f().window.ProcessEvents(deadline);
+    while (!queue.empty()) f().window().ProcessEvents(deadline);
     EXPECT_EQ(handled, (std::vector<std::string>{"move " + std::to_string(int(bareX)), "music",
                                                   "move " + std::to_string(int(bareX + 1))}));
-    EXPECT_EQ(f().sys.MusicStopped, 1);
+    EXPECT_FALSE(f().app->music().On());
 }
 
 class EraserWithoutBlankSheet : public Eraser {
@@ -257,17 +257,17 @@ protected:
 // The sweep still plays on screen, but the image never changes: the eraser ends before its
 // page load and the fresh page before its sheet, both quietly.
 TEST_F(EraserWithoutBlankSheet, LeavesTheImageAsItWas) {
-    f().Slika.SetForeColor(kRed);
-    f().Slika.Line(100, 100, 400, 300);
-    const std::vector<Pixel> before = f().Slika.ImagePixels();
-    const std::string shown = f().Slika.PicturePath();
-    for (PictureBox* button : {&f().Rubber, &f().Papir}) {
+    f().controls().canvas.SetForeColor(kRed);
+    f().controls().canvas.Line(100, 100, 400, 300);
+    const std::vector<Pixel> before = f().controls().canvas.ImagePixels();
+    const std::string shown = f().controls().canvas.PicturePath();
+    for (PictureBox* button : {&f().controls().eraserButton, &f().controls().freshPageButton}) {
         const int frames = program.platform.framesPresented;
         program.ClickOn(*button);
         EXPECT_GT(program.platform.framesPresented - frames, 50) << button->Name();
-        EXPECT_EQ(f().Slika.ImagePixels(), before) << button->Name();
-        EXPECT_EQ(f().Slika.PicturePath(), shown) << button->Name();
-        EXPECT_TRUE(f().Slika.AutoRedraw()) << button->Name();
+        EXPECT_EQ(f().controls().canvas.ImagePixels(), before) << button->Name();
+        EXPECT_EQ(f().controls().canvas.PicturePath(), shown) << button->Name();
+        EXPECT_TRUE(f().controls().canvas.AutoRedraw()) << button->Name();
     }
 }
 

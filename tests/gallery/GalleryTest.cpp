@@ -44,13 +44,13 @@ constexpr float kBackgroundX = 10, kBackgroundY = 300;
 
 struct Gallery {
     TestProgram program;
-    FormaMain& f;
+    TestProgram& f;
     explicit Gallery(test::ProgramDirectory::Assets assets = test::ProgramDirectory::Assets::Linked)
-        : program(assets), f(*program.form) {
+        : program(assets), f(program) {
         program.Start();
-        program.ClickOn(f.MoreImages);
+        program.ClickOn(f.controls().galleryButton);
     }
-    PictureBox& Thumbnail(int k) { return *f.Galerija[std::size_t(k - 1)]; }
+    PictureBox& Thumbnail(int k) { return *f.controls().thumbnails[std::size_t(k - 1)]; }
     std::string ShownBy(int k) { return Shown(f, Thumbnail(k)); }
     void Hover(int k) { program.MoveOver(Thumbnail(k)); }
     void Background() { program.MoveTo(kBackgroundX, kBackgroundY); }
@@ -67,29 +67,29 @@ TEST(Gallery, EveryVisitPlacesTheThumbnailsOnTheGridInWhite) {
             EXPECT_TRUE(g.Thumbnail(k).Visible());
         }
         g.Hover(10);  // left lit, it comes back white
-        g.program.ClickOn(g.f.Back);
-        g.program.ClickOn(g.f.MoreImages);
+        g.program.ClickOn(g.f.controls().backButton);
+        g.program.ClickOn(g.f.controls().galleryButton);
     }
     EXPECT_EQ(g.ShownBy(10), "\\PICTURE\\GALERIJA1BELE_27.JPG");
     EXPECT_EQ(g.ShownBy(11), "\\PICTURE\\GALERIJA1BELE_37.JPG");
-    EXPECT_EQ(g.f.HighlightedThumbnail, 10) << "nothing forgets the last lit thumbnail";
+    EXPECT_EQ(g.f.app->gallery().LitThumbnail(), 10) << "nothing forgets the last lit thumbnail";
 }
 
 TEST(Gallery, TheThumbnailUnderThePointerLightsAndTheOneBeforeTurnsWhite) {
     Gallery g;
-    EXPECT_EQ(g.f.HighlightedThumbnail, 0);
+    EXPECT_EQ(g.f.app->gallery().LitThumbnail(), std::nullopt);
     g.Hover(3);
     EXPECT_EQ(g.ShownBy(3), Yellow(3));
-    EXPECT_EQ(g.f.HighlightedThumbnail, 3);
+    EXPECT_EQ(g.f.app->gallery().LitThumbnail(), 3);
 
     g.Hover(4);
     EXPECT_EQ(g.ShownBy(4), Yellow(4));
     EXPECT_EQ(g.ShownBy(3), White(3));
-    EXPECT_EQ(g.f.HighlightedThumbnail, 4);
+    EXPECT_EQ(g.f.app->gallery().LitThumbnail(), 4);
 
     g.Background();
     EXPECT_EQ(g.ShownBy(4), White(4));
-    EXPECT_EQ(g.f.HighlightedThumbnail, 4);
+    EXPECT_EQ(g.f.app->gallery().LitThumbnail(), 4);
 
     g.Hover(4);
     EXPECT_EQ(g.ShownBy(4), Yellow(4));
@@ -104,67 +104,67 @@ TEST(Gallery, AThumbnailOffItsGridRowOrOutsideTheGalleryNeverLights) {
     g.Thumbnail(8).SetTop(185.5f);
     g.Hover(8);
     EXPECT_EQ(g.ShownBy(8), White(8));
-    EXPECT_EQ(g.f.HighlightedThumbnail, 0);
+    EXPECT_EQ(g.f.app->gallery().LitThumbnail(), std::nullopt);
 
-    g.f.sys.ActiveScreen = 0;
+    g.f.app->screens().SetCurrent(Screen::Main);
     g.Hover(9);
     EXPECT_EQ(g.ShownBy(9), White(9));
-    EXPECT_EQ(g.f.HighlightedThumbnail, 0);
+    EXPECT_EQ(g.f.app->gallery().LitThumbnail(), std::nullopt);
 }
 
 TEST(Gallery, AFrozenGalleryNeitherLightsNorChooses) {
     Gallery g;
-    g.f.galerijski_ekran_zamrznut();
+    g.f.app->screens().FreezeGalleryScreen();
     g.program.ClickOn(g.Thumbnail(5));
     EXPECT_EQ(g.ShownBy(5), White(5));
-    EXPECT_EQ(g.f.sys.ActiveScreen, 1);
-    EXPECT_EQ(g.f.sys.CurrentPicture, 1);
+    EXPECT_EQ(g.f.app->screens().Current(), Screen::Gallery);
+    EXPECT_EQ(g.f.app->gallery().CurrentPage(), 1);
 }
 
 TEST(Gallery, AClickPutsThatPageOnTheCanvasAndReturnsToTheMainScreen) {
     Gallery g;
-    FormaMain& f = g.f;
+    TestProgram& f = g.f;
     g.program.ClickOn(g.Thumbnail(7));
-    EXPECT_EQ(f.sys.CurrentPicture, 7);
-    EXPECT_EQ(f.sys.ActiveScreen, 0);
-    EXPECT_EQ(Shown(f, f.Slika), "\\PICTURE\\07.GIF");
-    const PictureRef page = LoadPicture(f.AssetPath("\\PICTURE\\07.GIF"));
+    EXPECT_EQ(f.app->gallery().CurrentPage(), 7);
+    EXPECT_EQ(f.app->screens().Current(), Screen::Main);
+    EXPECT_EQ(Shown(f, f.controls().canvas), "\\PICTURE\\07.GIF");
+    const PictureRef page = LoadPicture(f.app->folders().AssetPath("\\PICTURE\\07.GIF"));
     for (int y = 0; y < Canvas::kHeight; y += 7)
         for (int x = 0; x < Canvas::kWidth; x += 5)
-            ASSERT_EQ(std::uint32_t(f.Slika.Point(x, y)), page->at(x, y) & kColourMask) << x << "," << y;
-    EXPECT_TRUE(f.MoreImages.Visible());
-    EXPECT_TRUE(f.Slika.Visible());
-    EXPECT_FALSE(f.Back.Visible());
-    for (PictureBox* thumbnail : f.Galerija) EXPECT_FALSE(thumbnail->Visible());
+            ASSERT_EQ(std::uint32_t(f.controls().canvas.Point(x, y)), page->at(x, y) & kColourMask) << x << "," << y;
+    EXPECT_TRUE(f.controls().galleryButton.Visible());
+    EXPECT_TRUE(f.controls().canvas.Visible());
+    EXPECT_FALSE(f.controls().backButton.Visible());
+    for (PictureBox* thumbnail : f.controls().thumbnails) EXPECT_FALSE(thumbnail->Visible());
     EXPECT_EQ(ShownBackground(f), "\\PICTURE\\GLAVNA-1.JPG");
     EXPECT_EQ(Shown(f, g.Thumbnail(7)), Yellow(7)) << "hidden lit, white again on the next visit";
 }
 
 TEST(Gallery, AMissingPageKeepsTheGalleryAndTheCanvas) {
     Gallery g(test::ProgramDirectory::Assets::Copied);
-    FormaMain& f = g.f;
+    TestProgram& f = g.f;
     std::filesystem::remove(g.program.directory.File("PICTURE/07.GIF"));
-    const auto before = f.Slika.ImagePixels();
+    const auto before = f.controls().canvas.ImagePixels();
     g.program.ClickOn(g.Thumbnail(7));
-    EXPECT_EQ(f.sys.CurrentPicture, 1);
-    EXPECT_EQ(f.sys.ActiveScreen, 1);
+    EXPECT_EQ(f.app->gallery().CurrentPage(), 1);
+    EXPECT_EQ(f.app->screens().Current(), Screen::Gallery);
     EXPECT_TRUE(g.Thumbnail(7).Visible());
-    EXPECT_FALSE(f.Slika.Visible());
-    EXPECT_EQ(Shown(f, f.Slika), "\\PICTURE\\01.GIF");
-    EXPECT_TRUE(f.Slika.ImagePixels() == before);
+    EXPECT_FALSE(f.controls().canvas.Visible());
+    EXPECT_EQ(Shown(f, f.controls().canvas), "\\PICTURE\\01.GIF");
+    EXPECT_TRUE(f.controls().canvas.ImagePixels() == before);
 }
 
 TEST(Gallery, AMissingThumbnailPictureStopsTheShowingThere) {
     TestProgram program(test::ProgramDirectory::Assets::Copied);
     program.Start();
-    FormaMain& f = *program.form;
+    TestProgram& f = program;
     std::filesystem::remove(program.directory.File("PICTURE/GALERIJA1BELE_23.JPG"));  // thumbnail 8
-    program.ClickOn(f.MoreImages);
-    EXPECT_EQ(f.sys.ActiveScreen, 1);
-    EXPECT_TRUE(f.Back.Visible());
-    for (int k = 1; k <= 25; ++k) EXPECT_EQ(f.Galerija[std::size_t(k - 1)]->Visible(), k < 8) << "thumbnail " << k;
-    program.ClickOn(f.Back);
-    EXPECT_EQ(f.sys.ActiveScreen, 0);
+    program.ClickOn(f.controls().galleryButton);
+    EXPECT_EQ(f.app->screens().Current(), Screen::Gallery);
+    EXPECT_TRUE(f.controls().backButton.Visible());
+    for (int k = 1; k <= 25; ++k) EXPECT_EQ(f.controls().thumbnails[std::size_t(k - 1)]->Visible(), k < 8) << "thumbnail " << k;
+    program.ClickOn(f.controls().backButton);
+    EXPECT_EQ(f.app->screens().Current(), Screen::Main);
 }
 
 TEST(Gallery, AMissingYellowPictureLeavesTheLitThumbnailLit) {
@@ -174,7 +174,7 @@ TEST(Gallery, AMissingYellowPictureLeavesTheLitThumbnailLit) {
     g.Hover(4);
     EXPECT_EQ(g.ShownBy(3), Yellow(3));
     EXPECT_EQ(g.ShownBy(4), White(4));
-    EXPECT_EQ(g.f.HighlightedThumbnail, 3);
+    EXPECT_EQ(g.f.app->gallery().LitThumbnail(), 3);
 }
 
 }  // namespace

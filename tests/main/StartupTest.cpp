@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
-#include "main/AppDirectory.h"
 #include "support/TestProgram.h"
 
 namespace cg {
@@ -14,28 +14,29 @@ TEST(Startup, ACompleteStartLeavesEveryVariableAtItsStartValue) {
     TestProgram program;
     const std::uint64_t began = program.platform.now;
     program.Start();
-    FormaMain& f = *program.form;
-    EXPECT_EQ(f.sys.CurrentColor, 255);
-    EXPECT_EQ(f.sys.MusicStopped, 1);
-    EXPECT_EQ(f.sys.SoundOn, 1);
-    EXPECT_EQ(f.sys.ActiveScreen, 0);
-    EXPECT_EQ(f.sys.CurrentPicture, 1);
-    EXPECT_EQ(f.sys.LastX, 0);
-    EXPECT_EQ(f.sys.LastY, 0);
-    EXPECT_EQ(f.FillToolActive, -1);
-    EXPECT_EQ(f.MusicPlaying, 0);
-    EXPECT_EQ(f.HighlightedThumbnail, 0);
-    for (auto flag : f.PaletteSelected) EXPECT_EQ(flag, 0);
-    EXPECT_NE(f.KeyboardHook, 0);
+    TestProgram& f = program;
+    EXPECT_EQ(f.CurrentColour(), Rgb(255, 0, 0));
+    EXPECT_FALSE(f.app->music().On());
+    EXPECT_TRUE(f.app->soundEffects().On());
+    EXPECT_EQ(f.app->screens().Current(), Screen::Main);
+    EXPECT_EQ(f.app->gallery().CurrentPage(), 1);
+    EXPECT_EQ(f.app->tools().StrokeX(), 0);
+    EXPECT_EQ(f.app->tools().StrokeY(), 0);
+    EXPECT_EQ(f.app->tools().Current(), Tool::Bucket);
+    EXPECT_EQ(f.app->gallery().LitThumbnail(), std::nullopt);
+    EXPECT_EQ(f.app->palette().Chosen(), std::nullopt);
+    EXPECT_TRUE(f.app->keyboardLock().Installed());
     EXPECT_TRUE(program.platform.keyboardLocked);
     EXPECT_TRUE(program.platform.fullscreen);
     EXPECT_TRUE(program.platform.windowVisible);
-    // The directories: AppDir keeps the case and gains a backslash, AssetDir is upper case.
-    EXPECT_EQ(f.AppDir, program.directory.Path() + "\\");
-    EXPECT_EQ(f.sys.AssetDir, FormAssetDir(program.directory.Path()));
-    // The companion ran from the asset directory, shown normally.
+    // The folders: the program's keeps its case and gains a separator, the assets' is upper case.
+    std::string upper = program.directory.Path();
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    EXPECT_EQ(f.app->folders().Program(), program.directory.Path() + "\\");
+    EXPECT_EQ(f.app->folders().Assets(), upper);
+    // The companion ran from the asset folder.
     ASSERT_EQ(program.shell.started.size(), 1u);
-    EXPECT_EQ(program.shell.started[0], f.sys.AssetDir + "\\DOVUVU.EXE");
+    EXPECT_EQ(program.shell.started[0], f.app->folders().Assets() + "\\DOVUVU.EXE");
     // Hidden for the first pause, shown after it, and six seconds in all.
     EXPECT_EQ(program.platform.calls.front(), "lock keyboard");
     ASSERT_TRUE(program.platform.firstShownAt.has_value());
@@ -47,11 +48,11 @@ TEST(Startup, ARefusedKeyboardFilterIsNoFailure) {
     TestProgram program;
     program.platform.refuseKeyboardLock = true;
     program.Start();
-    EXPECT_EQ(program.form->KeyboardHook, 0);
-    EXPECT_EQ(program.form->sys.CurrentColor, 255);
+    EXPECT_FALSE(program.app->keyboardLock().Installed());
+    EXPECT_EQ(program.CurrentColour(), Rgb(255, 0, 0));
     EXPECT_TRUE(program.platform.fullscreen);
     // No exit path removes a filter that was never there.
-    EXPECT_THROW(program.form->Da_Click(), ProcessEnded);
+    EXPECT_THROW(program.app->Quit(), ProcessEnded);
     EXPECT_EQ(std::count(program.platform.calls.begin(), program.platform.calls.end(), "unlock keyboard"), 0);
 }
 
@@ -60,10 +61,10 @@ TEST(Startup, AMissingCompanionDoesNotLeaveTheChildWithABlackCrayon) {
     program.shell.refuseStart = true;
     const std::uint64_t began = program.platform.now;
     program.Start();
-    EXPECT_EQ(program.form->sys.CurrentColor, 255);
-    EXPECT_EQ(program.form->sys.SoundOn, 1);
-    EXPECT_EQ(program.form->sys.MusicStopped, 1);
-    EXPECT_EQ(program.form->sys.CurrentPicture, 1);
+    EXPECT_EQ(program.CurrentColour(), Rgb(255, 0, 0));
+    EXPECT_TRUE(program.app->soundEffects().On());
+    EXPECT_FALSE(program.app->music().On());
+    EXPECT_EQ(program.app->gallery().CurrentPage(), 1);
     EXPECT_TRUE(program.platform.fullscreen);
     EXPECT_GE(program.platform.now - began, 6000u);
 }
@@ -73,8 +74,8 @@ TEST(Startup, ARefusedDisplayKeepsTheStateAndSkipsTheSecondPause) {
     program.platform.refuseDisplay = true;
     const std::uint64_t began = program.platform.now;
     program.Start();
-    EXPECT_EQ(program.form->sys.CurrentColor, 255);
-    EXPECT_EQ(program.form->sys.CurrentPicture, 1);
+    EXPECT_EQ(program.CurrentColour(), Rgb(255, 0, 0));
+    EXPECT_EQ(program.app->gallery().CurrentPage(), 1);
     EXPECT_FALSE(program.platform.fullscreen);
     EXPECT_LT(program.platform.now - began, 6000u);
     EXPECT_TRUE(program.platform.windowVisible);
@@ -83,12 +84,12 @@ TEST(Startup, ARefusedDisplayKeepsTheStateAndSkipsTheSecondPause) {
 TEST(Startup, ThePauseHandlesEventsThatArriveDuringIt) {
     TestProgram program;
     int moves = 0;
-    program.form->window.MouseMove = [&](int, int, float, float) { ++moves; };
+    program.window().MouseMove = [&](int, int, float, float) { ++moves; };
     InputEvent move{InputEvent::Type::MouseMove, 5, 5};
     program.platform.Queue(move);
     program.platform.Queue(move);
     const std::uint64_t began = program.platform.now;
-    Pause(program.form->window);
+    program.window().Pause(3000);
     EXPECT_EQ(moves, 2);
     EXPECT_EQ(program.platform.now - began, 3000u);
 }
@@ -97,8 +98,8 @@ TEST(Startup, TheExitRestoresTheDisplayUnloadsRemovesTheFilterAndEnds) {
     TestProgram program;
     program.Start();
     program.platform.calls.clear();
-    EXPECT_THROW(program.form->Da_Click(), ProcessEnded);
-    EXPECT_TRUE(program.form->window.Unloaded());
+    EXPECT_THROW(program.app->Quit(), ProcessEnded);
+    EXPECT_TRUE(program.window().Unloaded());
     const std::vector<std::string> expected{"leave full screen", "unlock keyboard", "hide", "unlock keyboard", "end 0"};
     EXPECT_EQ(program.platform.calls, expected);
 }
@@ -107,8 +108,8 @@ TEST(Startup, AnUnloadFromTheDesktopRemovesTheFilterButLeavesTheDisplay) {
     TestProgram program;
     program.Start();
     program.platform.calls.clear();
-    program.form->window.Dispatch(InputEvent{InputEvent::Type::Quit});
-    EXPECT_TRUE(program.form->window.Unloaded());
+    program.window().Dispatch(InputEvent{InputEvent::Type::Quit});
+    EXPECT_TRUE(program.window().Unloaded());
     EXPECT_EQ(program.platform.calls, (std::vector<std::string>{"unlock keyboard", "hide"}));
 }
 

@@ -18,18 +18,18 @@ struct SwatchRow {
 
 // The palette as a child sees it, left to right.
 const SwatchRow kRow[12] = {
-    {"PaletaCrvena", Rgb(255, 0, 0), "\\SOUND\\CRVENA.WAV"},
-    {"PaletaZelena", Rgb(52, 204, 103), "\\SOUND\\ZELENA.WAV"},
-    {"PaletaZuta", Rgb(255, 255, 0), "\\SOUND\\ZUTA.WAV"},
-    {"PaletaSvPlava", Rgb(0, 204, 255), "\\SOUND\\SVPLAVA.WAV"},
-    {"PaletaOranz", Rgb(255, 102, 0), "\\SOUND\\ORANZ.WAV"},
-    {"PaletaLjubicasta", Rgb(204, 51, 255), "\\SOUND\\LJUBICASTA.WAV"},
-    {"PaletaSiva", Rgb(178, 178, 178), "\\SOUND\\SIVA.WAV"},
-    {"PaletaTamnozuta", Rgb(255, 255, 255), "\\SOUND\\TAMNOZUTA.WAV"},
-    {"PaletaBraon", Rgb(204, 103, 51), "\\SOUND\\BRAON.WAV"},
-    {"PaletaPlava", Rgb(0, 0, 255), "\\SOUND\\PLAVA.WAV"},
-    {"PaletaCrna", Rgb(30, 30, 30), "\\SOUND\\CRNA.WAV"},
-    {"PaletaPink", Rgb(255, 0, 255), "\\SOUND\\PINK.WAV"},
+    {"redSwatch", Rgb(255, 0, 0), "\\SOUND\\CRVENA.WAV"},
+    {"greenSwatch", Rgb(52, 204, 103), "\\SOUND\\ZELENA.WAV"},
+    {"yellowSwatch", Rgb(255, 255, 0), "\\SOUND\\ZUTA.WAV"},
+    {"lightBlueSwatch", Rgb(0, 204, 255), "\\SOUND\\SVPLAVA.WAV"},
+    {"orangeSwatch", Rgb(255, 102, 0), "\\SOUND\\ORANZ.WAV"},
+    {"purpleSwatch", Rgb(204, 51, 255), "\\SOUND\\LJUBICASTA.WAV"},
+    {"greySwatch", Rgb(178, 178, 178), "\\SOUND\\SIVA.WAV"},
+    {"whiteSwatch", Rgb(255, 255, 255), "\\SOUND\\TAMNOZUTA.WAV"},
+    {"brownSwatch", Rgb(204, 103, 51), "\\SOUND\\BRAON.WAV"},
+    {"blueSwatch", Rgb(0, 0, 255), "\\SOUND\\PLAVA.WAV"},
+    {"blackSwatch", Rgb(30, 30, 30), "\\SOUND\\CRNA.WAV"},
+    {"pinkSwatch", Rgb(255, 0, 255), "\\SOUND\\PINK.WAV"},
 };
 
 class Palette : public ::testing::Test {
@@ -37,7 +37,7 @@ protected:
     void SetUp() override { program.Start(); }
     // The picture swatch t (0-based) shows: "1" normal, "2" highlight, "3" selected.
     std::string Look(int t) const {
-        const std::string path = form.Paleta[std::size_t(t)]->PicturePath();
+        const std::string path = form.controls().swatches[std::size_t(t)]->PicturePath();
         const std::string nn = (t < 9 ? "0" : "") + std::to_string(t + 1);
         for (char look : {'1', '2', '3'}) {
             // The design-time pictures name the folder as the platform spells it, later ones
@@ -55,17 +55,17 @@ protected:
     }
 
     TestProgram program;
-    FormaMain& form = *program.form;
+    TestProgram& form = program;
 };
 
 TEST_F(Palette, EachSwatchChoosesItsColourPlaysItsSoundAndIsTheOnlyOneMarked) {
     for (int s = 0; s < 12; ++s) {
-        ASSERT_EQ(form.Paleta[std::size_t(s)]->Name(), kRow[s].name);
-        program.ClickOn(*form.Paleta[std::size_t(s)]);
-        EXPECT_EQ(form.sys.CurrentColor, std::int32_t(kRow[s].colour)) << kRow[s].name;
+        ASSERT_EQ(form.controls().swatches[std::size_t(s)]->Name(), kRow[s].name);
+        program.ClickOn(*form.controls().swatches[std::size_t(s)]);
+        EXPECT_EQ(form.CurrentColour(), kRow[s].colour) << kRow[s].name;
         ASSERT_FALSE(program.sound.played.empty());
-        EXPECT_EQ(program.sound.played.back(), form.sys.AssetDir + kRow[s].sound);
-        for (int t = 0; t < 12; ++t) EXPECT_EQ(form.PaletteSelected[std::size_t(t)], t == s ? 1 : 0) << kRow[s].name;
+        EXPECT_EQ(program.sound.played.back(), form.app->folders().Assets() + kRow[s].sound);
+        EXPECT_EQ(form.app->palette().Chosen(), std::size_t(s)) << kRow[s].name;
         std::string expected(12, '1');
         expected[std::size_t(s)] = '3';
         EXPECT_EQ(Looks(), expected) << kRow[s].name;
@@ -74,8 +74,8 @@ TEST_F(Palette, EachSwatchChoosesItsColourPlaysItsSoundAndIsTheOnlyOneMarked) {
 }
 
 TEST_F(Palette, TheSelectedSwatchClickedAgainSoundsAgain) {
-    program.ClickOn(*form.Paleta[4]);
-    program.ClickOn(*form.Paleta[4]);
+    program.ClickOn(*form.controls().swatches[4]);
+    program.ClickOn(*form.controls().swatches[4]);
     EXPECT_EQ(program.sound.played.size(), 2u);
     EXPECT_EQ(Looks(), "111131111111");
 }
@@ -85,11 +85,11 @@ TEST_F(Palette, AMovePutsOnlyTheNeighboursBack) {
     auto mark = [&] {
         auto other = std::make_shared<Picture>(1, 1);
         other->source = "marker";
-        for (PictureBox* swatch : form.Paleta) swatch->SetPicture(other);
+        for (PictureBox* swatch : form.controls().swatches) swatch->SetPicture(other);
     };
     for (int s = 0; s < 12; ++s) {
         mark();
-        program.MoveOver(*form.Paleta[std::size_t(s)]);
+        program.MoveOver(*form.controls().swatches[std::size_t(s)]);
         for (int t = 0; t < 12; ++t) {
             const char* want = t == s ? "2" : (t == s - 1 || t == s + 1) ? "1" : "marker";
             EXPECT_EQ(Look(t), want) << "over " << kRow[s].name << ", swatch " << kRow[t].name;
@@ -98,52 +98,52 @@ TEST_F(Palette, AMovePutsOnlyTheNeighboursBack) {
 }
 
 TEST_F(Palette, FromZutaToSvPlavaAcrossTheGapResetsBothNeighbours) {
-    program.MoveOver(*form.Paleta[2]);
+    program.MoveOver(*form.controls().swatches[2]);
     EXPECT_EQ(Looks(), "112111111111");
     program.MoveTo(260.5f, 700);  // the one pixel of background between them reaches the window
-    program.MoveOver(*form.Paleta[3]);
+    program.MoveOver(*form.controls().swatches[3]);
     EXPECT_EQ(Looks(), "111211111111");
 }
 
 TEST_F(Palette, TheSelectedSwatchKeepsItsMarkUnderThePointerAndBesideIt) {
-    program.ClickOn(*form.Paleta[4]);
-    program.MoveOver(*form.Paleta[4]);
+    program.ClickOn(*form.controls().swatches[4]);
+    program.MoveOver(*form.controls().swatches[4]);
     EXPECT_EQ(Looks(), "111131111111");
-    program.MoveOver(*form.Paleta[3]);
+    program.MoveOver(*form.controls().swatches[3]);
     EXPECT_EQ(Looks(), "111231111111");
-    program.MoveOver(*form.Paleta[5]);  // a jump over the selected swatch: SvPlava keeps its highlight
+    program.MoveOver(*form.controls().swatches[5]);  // a jump over the selected swatch: SvPlava keeps its highlight
     EXPECT_EQ(Looks(), "111232111111");
 }
 
 TEST(PaletteFiles, AMissingPictureStopsTheClickAtThatSwatchWithTheColourChosen) {
     TestProgram program(test::ProgramDirectory::Assets::Copied);
     program.Start();
-    FormaMain& form = *program.form;
-    program.MoveOver(*form.Paleta[6]);  // grey shows its highlight
+    TestProgram& form = program;
+    program.MoveOver(*form.controls().swatches[6]);  // grey shows its highlight
     std::filesystem::remove(program.directory.File("PICTURE/BOJE1_05.JPG"));
-    program.ClickOn(*form.Paleta[1]);
-    EXPECT_EQ(form.sys.CurrentColor, std::int32_t(Rgb(52, 204, 103)));
+    program.ClickOn(*form.controls().swatches[1]);
+    EXPECT_EQ(form.CurrentColour(), Rgb(52, 204, 103));
     EXPECT_EQ(program.sound.played.size(), 1u);
-    EXPECT_EQ(form.PaletteSelected[1], 1);
-    const std::string dir = form.sys.AssetDir + "\\PICTURE\\";
-    EXPECT_EQ(form.Paleta[1]->PicturePath(), dir + "BOJE3_02.JPG");
-    EXPECT_EQ(form.Paleta[3]->PicturePath(), dir + "BOJE1_04.JPG");
-    EXPECT_EQ(form.Paleta[6]->PicturePath(), dir + "BOJE2_07.JPG");  // never reached
+    EXPECT_EQ(form.app->palette().Chosen(), 1u);
+    const std::string dir = form.app->folders().Assets() + "\\PICTURE\\";
+    EXPECT_EQ(form.controls().swatches[1]->PicturePath(), dir + "BOJE3_02.JPG");
+    EXPECT_EQ(form.controls().swatches[3]->PicturePath(), dir + "BOJE1_04.JPG");
+    EXPECT_EQ(form.controls().swatches[6]->PicturePath(), dir + "BOJE2_07.JPG");  // never reached
 }
 
 TEST_F(Palette, PaintedBlackCanBeFilledAgainAndWhiteRestoresTheLook) {
-    form.Slika.SetPicture(test::PageBuilder().Frame(10, 10, 60, 60, 0).Build());
+    form.controls().canvas.SetPicture(test::PageBuilder().Frame(10, 10, 60, 60, 0).Build());
     auto fillAt = [&](int x, int y) { program.Click(30.f + float(x), 29.f + float(y)); };
-    program.ClickOn(*form.Paleta[10]);
+    program.ClickOn(*form.controls().swatches[10]);
     fillAt(30, 30);
-    EXPECT_EQ(form.Slika.Point(30, 30), std::int32_t(Rgb(30, 30, 30)));
-    program.ClickOn(*form.Paleta[1]);
+    EXPECT_EQ(form.controls().canvas.Point(30, 30), std::int32_t(Rgb(30, 30, 30)));
+    program.ClickOn(*form.controls().swatches[1]);
     fillAt(30, 30);
-    EXPECT_EQ(form.Slika.Point(11, 59), std::int32_t(Rgb(52, 204, 103)));
-    program.ClickOn(*form.Paleta[7]);
+    EXPECT_EQ(form.controls().canvas.Point(11, 59), std::int32_t(Rgb(52, 204, 103)));
+    program.ClickOn(*form.controls().swatches[7]);
     fillAt(30, 30);
-    EXPECT_EQ(form.Slika.Point(11, 59), std::int32_t(Rgb(255, 255, 255)));
-    EXPECT_EQ(form.Slika.Point(10, 10), 0);
+    EXPECT_EQ(form.controls().canvas.Point(11, 59), std::int32_t(Rgb(255, 255, 255)));
+    EXPECT_EQ(form.controls().canvas.Point(10, 10), 0);
 }
 
 }  // namespace

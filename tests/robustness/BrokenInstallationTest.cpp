@@ -35,68 +35,68 @@ const std::vector<BrokenCase>& Cases() {
         {"a damaged page keeps the gallery and the old page",
          [](const ProgramDirectory& d) { Damage(d.File("PICTURE/05.GIF")); },
          [](TestProgram& p) {
-             p.ClickOn(p.form->MoreImages);
-             p.ClickOn(*p.form->Galerija[4]);
-             EXPECT_EQ(p.form->sys.ActiveScreen, 1);
-             EXPECT_EQ(p.form->sys.CurrentPicture, 1);
-             p.ClickOn(p.form->Back);
-             EXPECT_EQ(p.form->sys.ActiveScreen, 0);
+             p.ClickOn(p.controls().galleryButton);
+             p.ClickOn(*p.controls().thumbnails[4]);
+             EXPECT_EQ(p.app->screens().Current(), Screen::Gallery);
+             EXPECT_EQ(p.app->gallery().CurrentPage(), 1);
+             p.ClickOn(p.controls().backButton);
+             EXPECT_EQ(p.app->screens().Current(), Screen::Main);
          }},
         {"a damaged thumbnail shows the ones before it and Back still leads home",
          [](const ProgramDirectory& d) { Damage(d.File("PICTURE/GALERIJA1BELE_19.JPG")); },
          [](TestProgram& p) {
-             p.ClickOn(p.form->MoreImages);
-             EXPECT_TRUE(p.form->Galerija[4]->Visible());
-             EXPECT_FALSE(p.form->Galerija[5]->Visible());
-             p.ClickOn(p.form->Back);
-             EXPECT_TRUE(p.form->Slika.Visible());
+             p.ClickOn(p.controls().galleryButton);
+             EXPECT_TRUE(p.controls().thumbnails[4]->Visible());
+             EXPECT_FALSE(p.controls().thumbnails[5]->Visible());
+             p.ClickOn(p.controls().backButton);
+             EXPECT_TRUE(p.controls().canvas.Visible());
          }},
         {"a damaged background leaves the previous one",
          [](const ProgramDirectory& d) { Damage(d.File("PICTURE/GALERIJA-1.JPG")); },
          [](TestProgram& p) {
-             p.ClickOn(p.form->MoreImages);
-             EXPECT_EQ(p.form->sys.ActiveScreen, 1);
-             EXPECT_TRUE(p.form->Back.Visible());
+             p.ClickOn(p.controls().galleryButton);
+             EXPECT_EQ(p.app->screens().Current(), Screen::Gallery);
+             EXPECT_TRUE(p.controls().backButton.Visible());
          }},
         {"a damaged hover picture keeps the button's picture",
          [](const ProgramDirectory& d) { Damage(d.File("PICTURE/MOREIMAGES2.JPG")); },
          [](TestProgram& p) {
-             p.MoveOver(p.form->MoreImages);
-             EXPECT_NE(p.form->MoreImages.PicturePath().find("MOREIMAGES1"), std::string::npos);
+             p.MoveOver(p.controls().galleryButton);
+             EXPECT_NE(p.controls().galleryButton.PicturePath().find("MOREIMAGES1"), std::string::npos);
          }},
         {"a damaged swatch picture still chooses the colour",
          [](const ProgramDirectory& d) { Damage(d.File("PICTURE/BOJE3_04.JPG")); },
          [](TestProgram& p) {
-             p.ClickOn(*p.form->Paleta[3]);
-             EXPECT_EQ(p.form->sys.CurrentColor, std::int32_t(Rgb(0, 204, 255)));
+             p.ClickOn(*p.controls().swatches[3]);
+             EXPECT_EQ(p.CurrentColour(), Rgb(0, 204, 255));
          }},
         {"a missing pointer icon still switches the tool",
          [](const ProgramDirectory& d) { fs::remove(d.File("PICTURE/CETKA.ICO")); },
          [](TestProgram& p) {
-             p.ClickOn(p.form->olovka);
-             EXPECT_EQ(p.form->FillToolActive, 0);
+             p.ClickOn(p.controls().pencilButton);
+             EXPECT_EQ(p.app->tools().Current(), Tool::Pencil);
          }},
         {"missing sounds leave colouring silent but working",
          [](const ProgramDirectory& d) { fs::remove_all(d.File("SOUND")); },
          [](TestProgram& p) {
-             p.ClickOn(*p.form->Paleta[1]);
-             EXPECT_EQ(p.form->sys.CurrentColor, std::int32_t(Rgb(52, 204, 103)));
+             p.ClickOn(*p.controls().swatches[1]);
+             EXPECT_EQ(p.CurrentColour(), Rgb(52, 204, 103));
          }},
         {"missing music leaves the switch on in silence, and the next click turns it off",
          [](const ProgramDirectory& d) { fs::remove_all(d.File("MUSIC")); },
          [](TestProgram& p) {
-             p.ClickOn(p.form->MusicOn);
-             EXPECT_EQ(p.form->sys.MusicStopped, 0);
-             EXPECT_FALSE(p.form->tmrRepeat.Enabled());
-             p.ClickOn(p.form->MusicOn);
-             EXPECT_EQ(p.form->sys.MusicStopped, 1);
+             p.ClickOn(p.controls().musicButton);
+             EXPECT_TRUE(p.app->music().On());
+             EXPECT_FALSE(p.controls().musicRepeatTimer.Enabled());
+             p.ClickOn(p.controls().musicButton);
+             EXPECT_FALSE(p.app->music().On());
          }},
         {"a damaged blank sheet leaves the eraser's page as it was",
          [](const ProgramDirectory& d) { Damage(d.File("PICTURE/00.GIF")); },
          [](TestProgram& p) {
-             const auto before = p.form->Slika.ImagePixels();
-             p.ClickOn(p.form->Rubber);
-             EXPECT_EQ(p.form->Slika.ImagePixels(), before);
+             const auto before = p.controls().canvas.ImagePixels();
+             p.ClickOn(p.controls().eraserButton);
+             EXPECT_EQ(p.controls().canvas.ImagePixels(), before);
          }},
         {"MY_PICTURE and the user's data folder that cannot be written to save and print nothing",
          [](const ProgramDirectory& d) {
@@ -109,7 +109,7 @@ const std::vector<BrokenCase>& Cases() {
              p.Key('P', true);
              p.Wait(4000);
              EXPECT_TRUE(p.printer.pages.empty());
-             EXPECT_FALSE(p.form->PrintPict.Visible());
+             EXPECT_FALSE(p.controls().printingNotice.Visible());
          }},
     };
     return cases;
@@ -121,7 +121,7 @@ TEST(BrokenInstallation, EveryKindOfDamageFailsQuietly) {
         TestProgram program(ProgramDirectory::Assets::Copied);
         c.breakIt(program.directory);
         program.Start();
-        ASSERT_EQ(program.form->sys.CurrentColor, 255) << "start-up did not go on";
+        ASSERT_EQ(program.CurrentColour(), Rgb(255, 0, 0)) << "start-up did not go on";
         c.checkIt(program);
     }
 }
@@ -139,7 +139,7 @@ TEST(BrokenInstallation, AMissingCompanionIsNoReasonNotToStart) {
     TestProgram program;
     program.shell.refuseStart = true;
     program.Start();
-    EXPECT_EQ(program.form->sys.CurrentColor, 255);
+    EXPECT_EQ(program.CurrentColour(), Rgb(255, 0, 0));
 }
 
 }  // namespace

@@ -71,19 +71,18 @@ public:
 
     // What must hold after every event; returns what went wrong, empty when all is well.
     std::string Broken() const {
-        const FormaMain& f = *program_->form;
+        TestProgram& f = *program_;
         std::ostringstream why;
         if (!misdirected_.empty()) why << misdirected_ << " received an event while hidden or disabled; ";
-        if (f.sys.CurrentColor >= 0 && f.sys.CurrentColor <= 9) why << "the current colour is an outline colour; ";
-        if (f.Slika.ImagePixels().size() != std::size_t(Canvas::kWidth) * Canvas::kHeight) why << "the canvas changed size; ";
-        const bool main = f.Slika.Visible(), gallery = f.Back.Visible();
+        if (f.CurrentColour() <= 9) why << "the current colour is an outline colour; ";
+        if (f.controls().canvas.ImagePixels().size() != std::size_t(Canvas::kWidth) * Canvas::kHeight) why << "the canvas changed size; ";
+        const bool main = f.controls().canvas.Visible(), gallery = f.controls().backButton.Visible();
         if (main && gallery) why << "both screens are visible; ";
-        if (f.sys.ActiveScreen == 0 && !main) why << "ActiveScreen is 0 but the main screen is hidden; ";
-        if (f.sys.ActiveScreen == 1 && !gallery) why << "ActiveScreen is 1 but the gallery is hidden; ";
+        const Screen current = f.app->screens().Current();
+        if (current == Screen::Main && !main) why << "the main screen is current but hidden; ";
+        if (current == Screen::Gallery && !gallery) why << "the gallery is current but hidden; ";
         if (swatchClicked_) {
-            int selected = 0;
-            for (auto flag : f.PaletteSelected) selected += flag;
-            if (selected != 1) why << selected << " swatches are selected; ";
+            if (!f.app->palette().Chosen()) why << "no swatch is chosen; ";
         }
         return why.str();
     }
@@ -99,20 +98,20 @@ private:
 
     Control* SomeVisibleControl() {
         std::vector<Control*> visible;
-        for (const auto& c : program_->form->window.Controls())
+        for (const auto& c : program_->window().Controls())
             if (c->Visible() && c->IsPointerTarget()) visible.push_back(c.get());
         if (visible.empty()) return nullptr;
         Control* c = visible[std::size_t(Pick(int(visible.size())))];
         // A wipe is long; let the eraser and the fresh page come up now and then, not often.
-        if ((c == &program_->form->Rubber || c == &program_->form->Papir) && Pick(20) != 0) return nullptr;
+        if ((c == &program_->controls().eraserButton || c == &program_->controls().freshPageButton) && Pick(20) != 0) return nullptr;
         // "yes" ends the program; rarely, so most of the run is spent inside it.
-        if (c == &program_->form->Da && Pick(10) != 0) return nullptr;
+        if (c == &program_->controls().yesButton && Pick(10) != 0) return nullptr;
         return c;
     }
 
     void Click(const Control& c) {
         const float x = Inside(c, true), y = Inside(c, false);
-        for (auto* swatch : program_->form->Paleta)
+        for (auto* swatch : program_->controls().swatches)
             if (swatch == &c && c.Enabled()) swatchClicked_ = true;
         program_->MoveTo(x, y);
         program_->Press(x, y);
@@ -120,8 +119,8 @@ private:
     }
 
     void Drag() {
-        const FormaMain& f = *program_->form;
-        float x = f.Slika.Left() + float(Pick(750)), y = f.Slika.Top() + float(Pick(600));
+        const TestProgram& f = *program_;
+        float x = f.controls().canvas.Left() + float(Pick(750)), y = f.controls().canvas.Top() + float(Pick(600));
         program_->MoveTo(x, y);
         program_->Press(x, y);
         for (int i = Pick(12); i > 0; --i) {
@@ -153,7 +152,7 @@ private:
     // Every handler notes when it is reached on a control that a user could not reach.
     void WatchHandlers() {
         misdirected_.clear();
-        for (const auto& owned : program_->form->window.Controls()) {
+        for (const auto& owned : program_->window().Controls()) {
             Control* c = owned.get();
             auto check = [this, c] {
                 if (!c->Visible() || !c->Enabled()) misdirected_ = c->Name();

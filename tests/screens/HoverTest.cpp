@@ -18,9 +18,9 @@ constexpr float kBackgroundX = 10, kBackgroundY = 300;
 
 struct Started {
     TestProgram program;
-    FormaMain& f;
+    TestProgram& f;
     explicit Started(test::ProgramDirectory::Assets assets = test::ProgramDirectory::Assets::Linked)
-        : program(assets), f(*program.form) {
+        : program(assets), f(program) {
         program.Start();
     }
     std::string Of(const Control& c) { return Shown(f, c); }
@@ -30,37 +30,43 @@ struct Started {
 
 TEST(Hover, TheEraserLightsUnderThePointerAndTheBackgroundPutsItBack) {
     Started s;
-    s.Over(s.f.Rubber);
-    EXPECT_EQ(s.Of(s.f.Rubber), "\\PICTURE\\GUMICA2.JPG");
+    s.Over(s.f.controls().eraserButton);
+    EXPECT_EQ(s.Of(s.f.controls().eraserButton), "\\PICTURE\\GUMICA2.JPG");
     s.Background();
-    EXPECT_EQ(s.Of(s.f.Rubber), "\\PICTURE\\GUMICA1.JPG");
+    EXPECT_EQ(s.Of(s.f.controls().eraserButton), "\\PICTURE\\GUMICA1.JPG");
 }
 
 TEST(Hover, TheEraserAndThePaperResetEachOther) {
     Started s;
-    s.Over(s.f.Rubber);
-    s.Over(s.f.Papir);
-    EXPECT_EQ(s.Of(s.f.Papir), "\\PICTURE\\PAPIR2.JPG");
-    EXPECT_EQ(s.Of(s.f.Rubber), "\\PICTURE\\GUMICA1.JPG");
-    s.Over(s.f.Rubber);
-    EXPECT_EQ(s.Of(s.f.Rubber), "\\PICTURE\\GUMICA2.JPG");
-    EXPECT_EQ(s.Of(s.f.Papir), "\\PICTURE\\PAPIR1.JPG");
+    s.Over(s.f.controls().eraserButton);
+    s.Over(s.f.controls().freshPageButton);
+    EXPECT_EQ(s.Of(s.f.controls().freshPageButton), "\\PICTURE\\PAPIR2.JPG");
+    EXPECT_EQ(s.Of(s.f.controls().eraserButton), "\\PICTURE\\GUMICA1.JPG");
+    s.Over(s.f.controls().eraserButton);
+    EXPECT_EQ(s.Of(s.f.controls().eraserButton), "\\PICTURE\\GUMICA2.JPG");
+    EXPECT_EQ(s.Of(s.f.controls().freshPageButton), "\\PICTURE\\PAPIR1.JPG");
 }
 
 TEST(Hover, MutingKeepsTheOldHoverPictureUntilThePointerMovesAgain) {
     Started s;
-    FormaMain& f = s.f;
-    EXPECT_EQ(s.Of(f.MuteWave), "\\PICTURE\\ZVUCNIK1.JPG");
-    s.Over(f.MuteWave);
-    EXPECT_EQ(s.Of(f.MuteWave), "\\PICTURE\\ZVUCNIK2.JPG");
-    s.program.Press(f.MuteWave.Left() + 10, f.MuteWave.Top() + 10);
-    s.program.Release(f.MuteWave.Left() + 10, f.MuteWave.Top() + 10);
-    f.sys.SoundOn = 0;  // what the click does to the switch
-    EXPECT_EQ(s.Of(f.MuteWave), "\\PICTURE\\ZVUCNIK2.JPG");
-    s.Over(f.MuteWave);
-    EXPECT_EQ(s.Of(f.MuteWave), "\\PICTURE\\SOUNDOFF1.JPG");
+    TestProgram& f = s.f;
+    EXPECT_EQ(s.Of(f.controls().soundButton), "\\PICTURE\\ZVUCNIK1.JPG");
+    s.Over(f.controls().soundButton);
+    EXPECT_EQ(s.Of(f.controls().soundButton), "\\PICTURE\\ZVUCNIK2.JPG");
+    s.program.Press(f.controls().soundButton.Left() + 10, f.controls().soundButton.Top() + 10);
+    s.program.Release(f.controls().soundButton.Left() + 10, f.controls().soundButton.Top() + 10);
+    EXPECT_EQ(s.Of(f.controls().soundButton), "\\PICTURE\\ZVUCNIK2.JPG");
+    s.Over(f.controls().soundButton);
+    EXPECT_EQ(s.Of(f.controls().soundButton), "\\PICTURE\\SOUNDOFF1.JPG");
     s.Background();
-    EXPECT_EQ(s.Of(f.MuteWave), "\\PICTURE\\SOUNDOFF2.JPG");
+    EXPECT_EQ(s.Of(f.controls().soundButton), "\\PICTURE\\SOUNDOFF2.JPG");
+}
+
+void SwitchSound(TestProgram& f, bool on) {
+    if (f.app->soundEffects().On() != on) f.ClickOn(f.controls().soundButton);
+}
+void SwitchMusic(TestProgram& f, bool on) {
+    if (f.app->music().On() != on) f.ClickOn(f.controls().musicButton);
 }
 
 // The two switches show the pair of their state: normal from the background, hover under the
@@ -68,18 +74,18 @@ TEST(Hover, MutingKeepsTheOldHoverPictureUntilThePointerMovesAgain) {
 TEST(Hover, TheSwitchesShowThePairOfTheirState) {
     struct Case {
         const char* what;
-        std::function<void(FormaMain&)> set;
-        Control& (*button)(FormaMain&);
+        std::function<void(TestProgram&)> set;
+        Control& (*button)(TestProgram&);
         const char* normal;
         const char* hover;
     };
-    auto muteWave = [](FormaMain& f) -> Control& { return f.MuteWave; };
-    auto musicOn = [](FormaMain& f) -> Control& { return f.MusicOn; };
+    auto muteWave = [](TestProgram& f) -> Control& { return f.controls().soundButton; };
+    auto musicOn = [](TestProgram& f) -> Control& { return f.controls().musicButton; };
     const std::vector<Case> cases{
-        {"sounds on", [](FormaMain& f) { f.sys.SoundOn = 1; }, muteWave, "\\PICTURE\\ZVUCNIK1.JPG", "\\PICTURE\\ZVUCNIK2.JPG"},
-        {"sounds off", [](FormaMain& f) { f.sys.SoundOn = 0; }, muteWave, "\\PICTURE\\SOUNDOFF2.JPG", "\\PICTURE\\SOUNDOFF1.JPG"},
-        {"music on", [](FormaMain& f) { f.sys.MusicStopped = 0; }, musicOn, "\\PICTURE\\MUZIKA1.JPG", "\\PICTURE\\MUZIKA2.JPG"},
-        {"music off", [](FormaMain& f) { f.sys.MusicStopped = 1; }, musicOn, "\\PICTURE\\MUSICOFF2.JPG", "\\PICTURE\\MUSICOFF1.JPG"},
+        {"sounds on", [](TestProgram& f) { SwitchSound(f, true); }, muteWave, "\\PICTURE\\ZVUCNIK1.JPG", "\\PICTURE\\ZVUCNIK2.JPG"},
+        {"sounds off", [](TestProgram& f) { SwitchSound(f, false); }, muteWave, "\\PICTURE\\SOUNDOFF2.JPG", "\\PICTURE\\SOUNDOFF1.JPG"},
+        {"music on", [](TestProgram& f) { SwitchMusic(f, true); }, musicOn, "\\PICTURE\\MUZIKA1.JPG", "\\PICTURE\\MUZIKA2.JPG"},
+        {"music off", [](TestProgram& f) { SwitchMusic(f, false); }, musicOn, "\\PICTURE\\MUSICOFF2.JPG", "\\PICTURE\\MUSICOFF1.JPG"},
     };
     Started s;
     for (const Case& c : cases) {
@@ -96,29 +102,29 @@ TEST(Hover, TheSwitchesShowThePairOfTheirState) {
 
 TEST(Hover, TheMusicSwitchResetsTheSoundSwitchButNotTheOtherWayRound) {
     Started s;
-    FormaMain& f = s.f;
-    s.Over(f.MuteWave);
-    s.Over(f.MusicOn);
-    EXPECT_EQ(s.Of(f.MusicOn), "\\PICTURE\\MUSICOFF1.JPG");
-    EXPECT_EQ(s.Of(f.MuteWave), "\\PICTURE\\ZVUCNIK1.JPG");
-    s.Over(f.MuteWave);
-    EXPECT_EQ(s.Of(f.MuteWave), "\\PICTURE\\ZVUCNIK2.JPG");
-    EXPECT_EQ(s.Of(f.MusicOn), "\\PICTURE\\MUSICOFF1.JPG");
-    s.Over(f.MoreImages);  // the gallery button resets the sound switch only
-    EXPECT_EQ(s.Of(f.MuteWave), "\\PICTURE\\ZVUCNIK1.JPG");
-    EXPECT_EQ(s.Of(f.MusicOn), "\\PICTURE\\MUSICOFF1.JPG");
+    TestProgram& f = s.f;
+    s.Over(f.controls().soundButton);
+    s.Over(f.controls().musicButton);
+    EXPECT_EQ(s.Of(f.controls().musicButton), "\\PICTURE\\MUSICOFF1.JPG");
+    EXPECT_EQ(s.Of(f.controls().soundButton), "\\PICTURE\\ZVUCNIK1.JPG");
+    s.Over(f.controls().soundButton);
+    EXPECT_EQ(s.Of(f.controls().soundButton), "\\PICTURE\\ZVUCNIK2.JPG");
+    EXPECT_EQ(s.Of(f.controls().musicButton), "\\PICTURE\\MUSICOFF1.JPG");
+    s.Over(f.controls().galleryButton);  // the gallery button resets the sound switch only
+    EXPECT_EQ(s.Of(f.controls().soundButton), "\\PICTURE\\ZVUCNIK1.JPG");
+    EXPECT_EQ(s.Of(f.controls().musicButton), "\\PICTURE\\MUSICOFF1.JPG");
 }
 
 TEST(Hover, TheBackgroundRestoresEachSwatchToItsNormalOrSelectedPicture) {
     Started s;
-    FormaMain& f = s.f;
-    f.PaletteSelected[2] = 1;
-    f.Paleta[2]->SetPicture(f.LoadAsset("\\PICTURE\\BOJE2_03.JPG"));  // as its own hover left it
-    f.Paleta[9]->SetPicture(f.LoadAsset("\\PICTURE\\BOJE2_10.JPG"));
+    TestProgram& f = s.f;
+    s.program.ClickOn(*f.controls().swatches[2]);
+    f.controls().swatches[2]->SetPicture(f.app->folders().LoadAsset("\\PICTURE\\BOJE2_03.JPG"));  // as its own hover left it
+    f.controls().swatches[9]->SetPicture(f.app->folders().LoadAsset("\\PICTURE\\BOJE2_10.JPG"));
     s.Background();
     for (int swatch = 1; swatch <= 12; ++swatch) {
         const std::string nn = (swatch < 10 ? "0" : "") + std::to_string(swatch);
-        EXPECT_EQ(s.Of(*f.Paleta[std::size_t(swatch - 1)]), (swatch == 3 ? "\\PICTURE\\BOJE3_" : "\\PICTURE\\BOJE1_") + nn + ".JPG");
+        EXPECT_EQ(s.Of(*f.controls().swatches[std::size_t(swatch - 1)]), (swatch == 3 ? "\\PICTURE\\BOJE3_" : "\\PICTURE\\BOJE1_") + nn + ".JPG");
     }
 }
 
@@ -130,21 +136,21 @@ TEST(Hover, EachButtonLightsOnlyAtItsLayoutTop) {
         const char* hover;
     };
     const std::vector<Case> cases{
-        {"MoreImages", "\\PICTURE\\MOREIMAGES1.JPG", "\\PICTURE\\MOREIMAGES2.JPG"},
-        {"Rubber", "\\PICTURE\\GUMICA1.JPG", "\\PICTURE\\GUMICA2.JPG"},
-        {"Papir", "\\PICTURE\\PAPIR1.JPG", "\\PICTURE\\PAPIR2.JPG"},
-        {"MuteWave", "\\PICTURE\\ZVUCNIK1.JPG", "\\PICTURE\\ZVUCNIK2.JPG"},
-        {"MusicOn", "\\PICTURE\\MUSICOFF2.JPG", "\\PICTURE\\MUSICOFF1.JPG"},
-        {"Back", "\\PICTURE\\BACK1.JPG", "\\PICTURE\\BACK2.JPG"},
-        {"Da", "\\PICTURE\\YES1.JPG", "\\PICTURE\\YES2.JPG"},
-        {"Ne", "\\PICTURE\\NO1.JPG", "\\PICTURE\\NO2.JPG"},
-        {"Zatvori", "\\PICTURE\\CLOSE1.JPG", "\\PICTURE\\CLOSE2.JPG"},
-        {"Firma", "\\PICTURE\\CTRLRZEB1.JPG", "\\PICTURE\\CTRLRZEB2.JPG"},
-        {"visit_site", "\\PICTURE\\VISIT1.JPG", "\\PICTURE\\VISIT2.JPG"},
+        {"galleryButton", "\\PICTURE\\MOREIMAGES1.JPG", "\\PICTURE\\MOREIMAGES2.JPG"},
+        {"eraserButton", "\\PICTURE\\GUMICA1.JPG", "\\PICTURE\\GUMICA2.JPG"},
+        {"freshPageButton", "\\PICTURE\\PAPIR1.JPG", "\\PICTURE\\PAPIR2.JPG"},
+        {"soundButton", "\\PICTURE\\ZVUCNIK1.JPG", "\\PICTURE\\ZVUCNIK2.JPG"},
+        {"musicButton", "\\PICTURE\\MUSICOFF2.JPG", "\\PICTURE\\MUSICOFF1.JPG"},
+        {"backButton", "\\PICTURE\\BACK1.JPG", "\\PICTURE\\BACK2.JPG"},
+        {"yesButton", "\\PICTURE\\YES1.JPG", "\\PICTURE\\YES2.JPG"},
+        {"noButton", "\\PICTURE\\NO1.JPG", "\\PICTURE\\NO2.JPG"},
+        {"aboutCloseButton", "\\PICTURE\\CLOSE1.JPG", "\\PICTURE\\CLOSE2.JPG"},
+        {"makerLink", "\\PICTURE\\CTRLRZEB1.JPG", "\\PICTURE\\CTRLRZEB2.JPG"},
+        {"productLink", "\\PICTURE\\VISIT1.JPG", "\\PICTURE\\VISIT2.JPG"},
     };
     for (const Case& c : cases) {
         Started s;
-        Control& button = *s.f.window.Find(c.name);
+        Control& button = *s.f.window().Find(c.name);
         button.SetVisible(true);  // the overlay buttons and Back are hidden at start
         const float top = button.Top();
         button.SetTop(top + 1);
@@ -158,72 +164,72 @@ TEST(Hover, EachButtonLightsOnlyAtItsLayoutTop) {
 
 TEST(Hover, OnlyTheOverlayPicturesPutTheOverlayButtonsBack) {
     Started s;
-    FormaMain& f = s.f;
-    for (Control* c : {&f.Izlaz, &f.Da, &f.Ne}) c->SetVisible(true);
-    s.Over(f.Da);
+    TestProgram& f = s.f;
+    for (Control* c : {&f.controls().exitPrompt, &f.controls().yesButton, &f.controls().noButton}) c->SetVisible(true);
+    s.Over(f.controls().yesButton);
     s.Background();
-    EXPECT_EQ(s.Of(f.Da), "\\PICTURE\\YES2.JPG") << "the background does not restore the prompt";
-    s.program.MoveTo(f.Izlaz.Left() + 5, f.Izlaz.Top() + 5);
-    EXPECT_EQ(s.Of(f.Da), "\\PICTURE\\YES1.JPG");
+    EXPECT_EQ(s.Of(f.controls().yesButton), "\\PICTURE\\YES2.JPG") << "the background does not restore the prompt";
+    s.program.MoveTo(f.controls().exitPrompt.Left() + 5, f.controls().exitPrompt.Top() + 5);
+    EXPECT_EQ(s.Of(f.controls().yesButton), "\\PICTURE\\YES1.JPG");
 
-    for (Control* c : {&f.Izlaz, &f.Da, &f.Ne}) c->SetVisible(false);
-    for (Control* c : {&f.Registered, &f.Zatvori, &f.Firma, &f.visit_site}) c->SetVisible(true);
-    for (Control* c : {&f.Zatvori, &f.Firma, &f.visit_site}) s.Over(*c);
-    s.program.MoveTo(f.Registered.Left() + 5, f.Registered.Top() + 240);
-    EXPECT_EQ(s.Of(f.Zatvori), "\\PICTURE\\CLOSE1.JPG");
-    EXPECT_EQ(s.Of(f.Firma), "\\PICTURE\\CTRLRZEB1.JPG");
-    EXPECT_EQ(s.Of(f.visit_site), "\\PICTURE\\VISIT1.JPG");
+    for (Control* c : {&f.controls().exitPrompt, &f.controls().yesButton, &f.controls().noButton}) c->SetVisible(false);
+    for (Control* c : {&f.controls().aboutPanel, &f.controls().aboutCloseButton, &f.controls().makerLink, &f.controls().productLink}) c->SetVisible(true);
+    for (Control* c : {&f.controls().aboutCloseButton, &f.controls().makerLink, &f.controls().productLink}) s.Over(*c);
+    s.program.MoveTo(f.controls().aboutPanel.Left() + 5, f.controls().aboutPanel.Top() + 240);
+    EXPECT_EQ(s.Of(f.controls().aboutCloseButton), "\\PICTURE\\CLOSE1.JPG");
+    EXPECT_EQ(s.Of(f.controls().makerLink), "\\PICTURE\\CTRLRZEB1.JPG");
+    EXPECT_EQ(s.Of(f.controls().productLink), "\\PICTURE\\VISIT1.JPG");
 }
 
 TEST(Hover, TheCanvasResetsTheButtonsButNeitherTheSwatchesNorBack) {
     Started s;
-    FormaMain& f = s.f;
-    for (Control* c : {&f.MoreImages, &f.Rubber, &f.MuteWave, &f.MusicOn}) s.Over(*c);
-    f.Papir.SetPicture(f.LoadAsset("\\PICTURE\\PAPIR2.JPG"));
-    f.Back.SetPicture(f.LoadAsset("\\PICTURE\\BACK2.JPG"));
-    f.Paleta[0]->SetPicture(f.LoadAsset("\\PICTURE\\BOJE2_01.JPG"));
-    f.Slika_MouseMove_Reset();
-    EXPECT_EQ(s.Of(f.MoreImages), "\\PICTURE\\MOREIMAGES1.JPG");
-    EXPECT_EQ(s.Of(f.Rubber), "\\PICTURE\\GUMICA1.JPG");
-    EXPECT_EQ(s.Of(f.Papir), "\\PICTURE\\PAPIR1.JPG");
-    EXPECT_EQ(s.Of(f.MuteWave), "\\PICTURE\\ZVUCNIK1.JPG");
-    EXPECT_EQ(s.Of(f.MusicOn), "\\PICTURE\\MUSICOFF2.JPG");
-    EXPECT_EQ(s.Of(f.Back), "\\PICTURE\\BACK2.JPG");
-    EXPECT_EQ(s.Of(*f.Paleta[0]), "\\PICTURE\\BOJE2_01.JPG");
+    TestProgram& f = s.f;
+    for (Control* c : {&f.controls().galleryButton, &f.controls().eraserButton, &f.controls().soundButton, &f.controls().musicButton}) s.Over(*c);
+    f.controls().freshPageButton.SetPicture(f.app->folders().LoadAsset("\\PICTURE\\PAPIR2.JPG"));
+    f.controls().backButton.SetPicture(f.app->folders().LoadAsset("\\PICTURE\\BACK2.JPG"));
+    f.controls().swatches[0]->SetPicture(f.app->folders().LoadAsset("\\PICTURE\\BOJE2_01.JPG"));
+    f.MoveOver(f.controls().canvas);
+    EXPECT_EQ(s.Of(f.controls().galleryButton), "\\PICTURE\\MOREIMAGES1.JPG");
+    EXPECT_EQ(s.Of(f.controls().eraserButton), "\\PICTURE\\GUMICA1.JPG");
+    EXPECT_EQ(s.Of(f.controls().freshPageButton), "\\PICTURE\\PAPIR1.JPG");
+    EXPECT_EQ(s.Of(f.controls().soundButton), "\\PICTURE\\ZVUCNIK1.JPG");
+    EXPECT_EQ(s.Of(f.controls().musicButton), "\\PICTURE\\MUSICOFF2.JPG");
+    EXPECT_EQ(s.Of(f.controls().backButton), "\\PICTURE\\BACK2.JPG");
+    EXPECT_EQ(s.Of(*f.controls().swatches[0]), "\\PICTURE\\BOJE2_01.JPG");
 
-    s.Over(f.Rubber);
-    f.Slika.SetTop(30);
-    f.Slika_MouseMove_Reset();
-    EXPECT_EQ(s.Of(f.Rubber), "\\PICTURE\\GUMICA2.JPG") << "a canvas off its place resets nothing";
+    s.Over(f.controls().eraserButton);
+    f.controls().canvas.SetTop(30);
+    f.MoveOver(f.controls().canvas);
+    EXPECT_EQ(s.Of(f.controls().eraserButton), "\\PICTURE\\GUMICA2.JPG") << "a canvas off its place resets nothing";
 }
 
 TEST(Hover, OnTheGalleryTheBackgroundAlsoResetsTheLitThumbnailAndTheHiddenButtons) {
     Started s;
-    FormaMain& f = s.f;
-    s.Over(f.MoreImages);
-    s.program.ClickOn(f.MoreImages);
-    EXPECT_EQ(s.Of(f.MoreImages), "\\PICTURE\\MOREIMAGES2.JPG") << "hidden in its hover picture";
-    s.Over(*f.Galerija[5]);
-    s.Over(f.Back);
+    TestProgram& f = s.f;
+    s.Over(f.controls().galleryButton);
+    s.program.ClickOn(f.controls().galleryButton);
+    EXPECT_EQ(s.Of(f.controls().galleryButton), "\\PICTURE\\MOREIMAGES2.JPG") << "hidden in its hover picture";
+    s.Over(*f.controls().thumbnails[5]);
+    s.Over(f.controls().backButton);
     s.Background();
-    EXPECT_EQ(s.Of(*f.Galerija[5]), "\\PICTURE\\GALERIJA1BELE_19.JPG");
-    EXPECT_EQ(s.Of(f.Back), "\\PICTURE\\BACK1.JPG");
-    EXPECT_EQ(s.Of(f.MoreImages), "\\PICTURE\\MOREIMAGES1.JPG");
+    EXPECT_EQ(s.Of(*f.controls().thumbnails[5]), "\\PICTURE\\GALERIJA1BELE_19.JPG");
+    EXPECT_EQ(s.Of(f.controls().backButton), "\\PICTURE\\BACK1.JPG");
+    EXPECT_EQ(s.Of(f.controls().galleryButton), "\\PICTURE\\MOREIMAGES1.JPG");
 }
 
 // The background loads its pictures in a fixed order and stops at the first it cannot read:
 // MoreImages, the swatches, Rubber, Papir, Back, the lit thumbnail, MuteWave, MusicOn.
 TEST(Hover, AMissingPictureEndsTheBackgroundResetAtThatStep) {
     Started s(test::ProgramDirectory::Assets::Copied);
-    FormaMain& f = s.f;
-    for (Control* c : {&f.MoreImages, &f.Papir, &f.MuteWave}) s.Over(*c);
-    f.Paleta[11]->SetPicture(f.LoadAsset("\\PICTURE\\BOJE2_12.JPG"));
+    TestProgram& f = s.f;
+    for (Control* c : {&f.controls().galleryButton, &f.controls().freshPageButton, &f.controls().soundButton}) s.Over(*c);
+    f.controls().swatches[11]->SetPicture(f.app->folders().LoadAsset("\\PICTURE\\BOJE2_12.JPG"));
     std::filesystem::remove(s.program.directory.File("PICTURE/BACK1.JPG"));
     s.Background();
-    EXPECT_EQ(s.Of(f.MoreImages), "\\PICTURE\\MOREIMAGES1.JPG");
-    EXPECT_EQ(s.Of(*f.Paleta[11]), "\\PICTURE\\BOJE1_12.JPG");
-    EXPECT_EQ(s.Of(f.Papir), "\\PICTURE\\PAPIR1.JPG");
-    EXPECT_EQ(s.Of(f.MuteWave), "\\PICTURE\\ZVUCNIK2.JPG") << "after the missing picture nothing loads";
+    EXPECT_EQ(s.Of(f.controls().galleryButton), "\\PICTURE\\MOREIMAGES1.JPG");
+    EXPECT_EQ(s.Of(*f.controls().swatches[11]), "\\PICTURE\\BOJE1_12.JPG");
+    EXPECT_EQ(s.Of(f.controls().freshPageButton), "\\PICTURE\\PAPIR1.JPG");
+    EXPECT_EQ(s.Of(f.controls().soundButton), "\\PICTURE\\ZVUCNIK2.JPG") << "after the missing picture nothing loads";
 }
 
 }  // namespace

@@ -13,15 +13,15 @@ using test::TestProgram;
 
 constexpr std::uint32_t kX = 88, kR = 82;
 
-std::vector<PictureBox*> MainScreen(FormaMain& f) {
-    std::vector<PictureBox*> set{&f.Slika, &f.MoreImages, &f.MuteWave, &f.MusicOn, &f.Rubber, &f.Papir, &f.kapljica, &f.olovka};
-    for (PictureBox* swatch : f.Paleta) set.push_back(swatch);
+std::vector<PictureBox*> MainScreen(TestProgram& f) {
+    std::vector<PictureBox*> set{&f.controls().canvas, &f.controls().galleryButton, &f.controls().soundButton, &f.controls().musicButton, &f.controls().eraserButton, &f.controls().freshPageButton, &f.controls().bucketButton, &f.controls().pencilButton};
+    for (PictureBox* swatch : f.controls().swatches) set.push_back(swatch);
     return set;
 }
 
-void ExpectMainScreenFrozen(FormaMain& f, bool frozen) {
+void ExpectMainScreenFrozen(TestProgram& f, bool frozen) {
     for (PictureBox* c : MainScreen(f)) {
-        if (c == &f.Papir) {
+        if (c == &f.controls().freshPageButton) {
             EXPECT_EQ(c->Visible(), !frozen) << "Papir is hidden, not disabled, while frozen";
             EXPECT_TRUE(c->Enabled());
         } else {
@@ -38,75 +38,75 @@ bool AllVisible(std::initializer_list<const PictureBox*> controls, bool visible)
 }
 
 // The gallery as the child sees it: Back and the 25 thumbnails, the main screen hidden.
-void ShowGallery(FormaMain& f) {
+void ShowGallery(TestProgram& f) {
     for (PictureBox* c : MainScreen(f)) c->SetVisible(false);
-    f.Back.SetVisible(true);
-    for (PictureBox* g : f.Galerija) g->SetVisible(true);
-    f.sys.ActiveScreen = 1;
+    f.controls().backButton.SetVisible(true);
+    for (PictureBox* g : f.controls().thumbnails) g->SetVisible(true);
+    f.app->screens().SetCurrent(Screen::Gallery);
 }
 
 TEST(Overlays, CtrlXOnTheMainScreenFreezesItAndNoRestoresIt) {
     TestProgram program;
     program.Start();
-    FormaMain& f = *program.form;
+    TestProgram& f = program;
     program.Key(kX, true);
-    EXPECT_TRUE(AllVisible({&f.Izlaz, &f.Da, &f.Ne}, true));
+    EXPECT_TRUE(AllVisible({&f.controls().exitPrompt, &f.controls().yesButton, &f.controls().noButton}, true));
     ExpectMainScreenFrozen(f, true);
     // A frozen swatch ignores the mouse.
-    const std::int32_t colour = f.sys.CurrentColor;
-    program.ClickOn(*f.Paleta[3]);
-    EXPECT_EQ(f.sys.CurrentColor, colour);
+    const Pixel colour = f.CurrentColour();
+    program.ClickOn(*f.controls().swatches[3]);
+    EXPECT_EQ(f.CurrentColour(), colour);
 
-    program.ClickOn(f.Ne);
-    EXPECT_TRUE(AllVisible({&f.Izlaz, &f.Da, &f.Ne}, false));
+    program.ClickOn(f.controls().noButton);
+    EXPECT_TRUE(AllVisible({&f.controls().exitPrompt, &f.controls().yesButton, &f.controls().noButton}, false));
     ExpectMainScreenFrozen(f, false);
-    EXPECT_EQ(f.sys.ActiveScreen, 0);
+    EXPECT_EQ(f.app->screens().Current(), Screen::Main);
 }
 
 TEST(Overlays, OverTheGalleryTheThumbnailsFreezeAndTheScreenIsReadAgainAtTheClose) {
     TestProgram program;
     program.Start();
-    FormaMain& f = *program.form;
+    TestProgram& f = program;
     ShowGallery(f);
     program.Key(kR, true);
-    EXPECT_TRUE(AllVisible({&f.Registered, &f.visit_site, &f.Firma, &f.Zatvori}, true));
-    for (PictureBox* g : f.Galerija) EXPECT_FALSE(g->Enabled());
+    EXPECT_TRUE(AllVisible({&f.controls().aboutPanel, &f.controls().productLink, &f.controls().makerLink, &f.controls().aboutCloseButton}, true));
+    for (PictureBox* g : f.controls().thumbnails) EXPECT_FALSE(g->Enabled());
     for (PictureBox* c : MainScreen(f)) EXPECT_TRUE(c->Enabled()) << c->Name();
-    program.ClickOn(f.Zatvori);
-    EXPECT_TRUE(AllVisible({&f.Registered, &f.visit_site, &f.Firma, &f.Zatvori}, false));
-    for (PictureBox* g : f.Galerija) EXPECT_TRUE(g->Enabled());
+    program.ClickOn(f.controls().aboutCloseButton);
+    EXPECT_TRUE(AllVisible({&f.controls().aboutPanel, &f.controls().productLink, &f.controls().makerLink, &f.controls().aboutCloseButton}, false));
+    for (PictureBox* g : f.controls().thumbnails) EXPECT_TRUE(g->Enabled());
 
     // Which screen to unfreeze is decided when the overlay closes, not remembered from its
     // opening: with the main screen current by then, the main screen is the one unfrozen.
-    f.window.SetFocus(nullptr);  // the focus went on to Back, which has no key handler
+    f.window().SetFocus(nullptr);  // the focus went on to Back, which has no key handler
     program.Key(kX, true);
-    f.sys.ActiveScreen = 0;
-    f.glavni_ekran_zamrznut();
-    program.ClickOn(f.Ne);
+    f.app->screens().SetCurrent(Screen::Main);
+    f.app->screens().FreezeMainScreen();
+    program.ClickOn(f.controls().noButton);
     for (PictureBox* c : MainScreen(f)) EXPECT_TRUE(c->Enabled()) << c->Name();
-    EXPECT_TRUE(f.Papir.Visible());
-    for (PictureBox* g : f.Galerija) EXPECT_FALSE(g->Enabled());
+    EXPECT_TRUE(f.controls().freshPageButton.Visible());
+    for (PictureBox* g : f.controls().thumbnails) EXPECT_FALSE(g->Enabled());
 }
 
 TEST(Overlays, BothOpenThePromptLiesOnTopAndEachCloseUnfreezes) {
     TestProgram program;
     program.Start();
-    FormaMain& f = *program.form;
+    TestProgram& f = program;
     program.Key(kX, true);
     program.Key(kR, true);
-    EXPECT_TRUE(AllVisible({&f.Izlaz, &f.Da, &f.Ne, &f.Registered, &f.visit_site, &f.Firma, &f.Zatvori}, true));
+    EXPECT_TRUE(AllVisible({&f.controls().exitPrompt, &f.controls().yesButton, &f.controls().noButton, &f.controls().aboutPanel, &f.controls().productLink, &f.controls().makerLink, &f.controls().aboutCloseButton}, true));
     // The prompt covers the panel: its links cannot be reached.
-    program.ClickOn(f.visit_site);
+    program.ClickOn(f.controls().productLink);
     EXPECT_TRUE(program.shell.opened.empty());
     EXPECT_FALSE(program.platform.minimized);
 
-    program.ClickOn(f.Ne);
-    EXPECT_TRUE(AllVisible({&f.Izlaz, &f.Da, &f.Ne}, false));
-    EXPECT_TRUE(AllVisible({&f.Registered, &f.visit_site, &f.Firma, &f.Zatvori}, true));
+    program.ClickOn(f.controls().noButton);
+    EXPECT_TRUE(AllVisible({&f.controls().exitPrompt, &f.controls().yesButton, &f.controls().noButton}, false));
+    EXPECT_TRUE(AllVisible({&f.controls().aboutPanel, &f.controls().productLink, &f.controls().makerLink, &f.controls().aboutCloseButton}, true));
     ExpectMainScreenFrozen(f, false);
 
-    program.ClickOn(f.Zatvori);
-    EXPECT_TRUE(AllVisible({&f.Registered, &f.visit_site, &f.Firma, &f.Zatvori}, false));
+    program.ClickOn(f.controls().aboutCloseButton);
+    EXPECT_TRUE(AllVisible({&f.controls().aboutPanel, &f.controls().productLink, &f.controls().makerLink, &f.controls().aboutCloseButton}, false));
     ExpectMainScreenFrozen(f, false);
 }
 
@@ -114,10 +114,10 @@ TEST(Overlays, YesEndsTheProgramWithTheDesktopBack) {
     TestProgram program;
     program.Start();
     program.Key(kX, true);
-    FormaMain& f = *program.form;
-    ASSERT_EQ(f.window.HitTest(f.Da.Left() + 5, f.Da.Top() + 5), &f.Da);
-    ASSERT_TRUE(f.Da.Click);
-    EXPECT_THROW(f.Da.Click(), ProcessEnded);
+    TestProgram& f = program;
+    ASSERT_EQ(f.window().HitTest(f.controls().yesButton.Left() + 5, f.controls().yesButton.Top() + 5), &f.controls().yesButton);
+    ASSERT_TRUE(f.controls().yesButton.Click);
+    EXPECT_THROW(f.controls().yesButton.Click(), ProcessEnded);
     EXPECT_FALSE(program.platform.fullscreen);
     EXPECT_FALSE(program.platform.keyboardLocked);
 }
@@ -132,9 +132,9 @@ class OverlayLinks : public ::testing::TestWithParam<LinkCase> {};
 TEST_P(OverlayLinks, MinimiseAndOpenTheBundledPageLeavingThePanelOpen) {
     TestProgram program;
     program.Start();
-    FormaMain& f = *program.form;
+    TestProgram& f = program;
     program.Key(kR, true);
-    program.ClickOn(*f.window.Find(GetParam().control));
+    program.ClickOn(*f.window().Find(GetParam().control));
 
     EXPECT_TRUE(program.platform.minimized);
     EXPECT_EQ(program.platform.calls.back(), "minimize");
@@ -149,7 +149,7 @@ TEST_P(OverlayLinks, MinimiseAndOpenTheBundledPageLeavingThePanelOpen) {
     EXPECT_EQ(url.substr(url.size() - tail.size()), tail) << url;
 
     // Back from the browser: the panel is still there, the screen still frozen, the lock held.
-    EXPECT_TRUE(AllVisible({&f.Registered, &f.visit_site, &f.Firma, &f.Zatvori}, true));
+    EXPECT_TRUE(AllVisible({&f.controls().aboutPanel, &f.controls().productLink, &f.controls().makerLink, &f.controls().aboutCloseButton}, true));
     ExpectMainScreenFrozen(f, true);
     EXPECT_TRUE(program.platform.keyboardLocked);
 }
@@ -159,20 +159,20 @@ TEST_P(OverlayLinks, MinimiseAndOpenTheBundledPageLeavingThePanelOpen) {
 TEST_P(OverlayLinks, ADoubleClickOpensThePageOnceAndTheWindowBackTakesClicksAgain) {
     TestProgram program;
     program.Start();
-    FormaMain& f = *program.form;
+    TestProgram& f = program;
     program.Key(kR, true);
-    const Control& link = *f.window.Find(GetParam().control);
+    const Control& link = *f.window().Find(GetParam().control);
     program.ClickOn(link);
     program.ClickOn(link);
     EXPECT_EQ(program.shell.opened.size(), 1u);
 
-    f.window.Dispatch(InputEvent{InputEvent::Type::Activated});
+    f.window().Dispatch(InputEvent{InputEvent::Type::Activated});
     program.ClickOn(link);
     EXPECT_EQ(program.shell.opened.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, OverlayLinks,
-                         ::testing::Values(LinkCase{"visit_site", "index.html"}, LinkCase{"Firma", "maker.html"}),
+                         ::testing::Values(LinkCase{"productLink", "index.html"}, LinkCase{"makerLink", "maker.html"}),
                          [](const auto& info) { return std::string(info.param.control); });
 
 TEST(FileUrl, EncodesEverythingButUnreservedCharactersAndSlashes) {

@@ -17,23 +17,23 @@ constexpr float kBackgroundX = 10, kBackgroundY = 300;
 // The program started, one frame drawn, the pointer parked on the bare background.
 struct Drawn {
     TestProgram program;
-    FormaMain& f;
-    Drawn() : f(*program.form) {
+    TestProgram& f;
+    Drawn() : f(program) {
         program.Start();
         program.MoveTo(kBackgroundX, kBackgroundY);
-        f.window.RenderIfNeeded();
+        f.window().RenderIfNeeded();
     }
     // The frame after the event, if one was drawn, and what it said had changed.
     std::vector<ScreenRect> Frame() {
         const int before = program.platform.framesPresented;
-        f.window.RenderIfNeeded();
+        f.window().RenderIfNeeded();
         if (program.platform.framesPresented == before) return {};
         return program.platform.lastChanged;
     }
     void ExpectSameAsComposedAfresh() {
         cg::Frame afresh;
-        f.window.Compose(afresh);
-        EXPECT_TRUE(afresh.pixels == f.window.LastFrame().pixels);
+        f.window().Compose(afresh);
+        EXPECT_TRUE(afresh.pixels == f.window().LastFrame().pixels);
     }
 };
 
@@ -53,21 +53,21 @@ TEST(Redraw, MovesThatChangeNothingOnScreenDrawNoFrame) {
 
 TEST(Redraw, AHoverChangeRedrawsOnlyThatButton) {
     Drawn d;
-    d.program.MoveOver(d.f.Rubber);
-    EXPECT_EQ(d.Frame(), std::vector<ScreenRect>{d.f.Rubber.Bounds()});
-    d.program.MoveOver(d.f.Papir);  // Papir lights, Rubber goes back: two boxes side by side
+    d.program.MoveOver(d.f.controls().eraserButton);
+    EXPECT_EQ(d.Frame(), std::vector<ScreenRect>{d.f.controls().eraserButton.Bounds()});
+    d.program.MoveOver(d.f.controls().freshPageButton);  // Papir lights, Rubber goes back: two boxes side by side
     const std::vector<ScreenRect> changed = d.Frame();
     ScreenRect all;
     for (const ScreenRect& r : changed) all = all.Union(r);
-    EXPECT_EQ(all, d.f.Rubber.Bounds().Union(d.f.Papir.Bounds()));
+    EXPECT_EQ(all, d.f.controls().eraserButton.Bounds().Union(d.f.controls().freshPageButton.Bounds()));
     d.program.MoveTo(kBackgroundX, kBackgroundY);
-    EXPECT_EQ(d.Frame(), std::vector<ScreenRect>{d.f.Papir.Bounds()});
+    EXPECT_EQ(d.Frame(), std::vector<ScreenRect>{d.f.controls().freshPageButton.Bounds()});
     d.ExpectSameAsComposedAfresh();
 }
 
 TEST(Redraw, AFillAndAStrokeRedrawOnlyTheRowsTheyTouched) {
     Drawn d;
-    const ScreenRect canvas = d.f.Slika.Bounds();
+    const ScreenRect canvas = d.f.controls().canvas.Bounds();
     // The sun of page 1, a closed area near the top of the canvas.
     d.program.Click(canvas.left + 105.f, canvas.top + 97.f);
     std::vector<ScreenRect> changed = d.Frame();
@@ -77,7 +77,7 @@ TEST(Redraw, AFillAndAStrokeRedrawOnlyTheRowsTheyTouched) {
     EXPECT_LT(changed[0].Height(), canvas.Height() / 3);
     d.ExpectSameAsComposedAfresh();
 
-    d.program.ClickOn(d.f.olovka);
+    d.program.ClickOn(d.f.controls().pencilButton);
     d.Frame();
     d.program.Press(canvas.left + 400.f, canvas.top + 300.f);
     d.program.MoveTo(canvas.left + 420.f, canvas.top + 310.f, kLeftButton);
@@ -93,11 +93,11 @@ TEST(Redraw, AFillAndAStrokeRedrawOnlyTheRowsTheyTouched) {
 TEST(Redraw, EventsThatArriveTogetherAreFollowedByOneFrame) {
     Drawn d;
     for (int i = 0; i < 10; ++i) {
-        const Control& over = i % 2 == 0 ? static_cast<const Control&>(d.f.Rubber) : d.f.Papir;
+        const Control& over = i % 2 == 0 ? static_cast<const Control&>(d.f.controls().eraserButton) : d.f.controls().freshPageButton;
         d.program.platform.Queue(InputEvent{InputEvent::Type::MouseMove, over.Left() + 5, over.Top() + 5});
     }
     const int before = d.program.platform.framesPresented;
-    d.f.window.ProcessEvents(d.program.platform.now + 1);
+    d.f.window().ProcessEvents(d.program.platform.now + 1);
     EXPECT_TRUE(d.program.platform.queue.empty());
     EXPECT_EQ(d.program.platform.framesPresented, before + 1);
     d.ExpectSameAsComposedAfresh();

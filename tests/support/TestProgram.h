@@ -71,6 +71,8 @@ public:
     // The window and its controls by role, for input and for reading what shows.
     Window& window() { return app->window(); }
     const Controls& controls() const { return app->controls(); }
+    // The colour the crayons paint with now.
+    Pixel CurrentColour() const { return app->palette().CurrentColour(); }
 
 private:
     int modifiersHeld_ = 0;

@@ -49,40 +49,24 @@ const FilterCase kFilterCases[] = {
 
 TEST(KeyboardFilter, DiscardsAltCombinationsAndTheSystemKeysAndPassesTheRest) {
     for (const FilterCase& c : kFilterCases) {
-        SystemModule sys;
-        KeyRecord record{c.vk, 42, c.flags, 1234, 7};
-        EXPECT_EQ(sys.KeyboardFilterProc(0, c.message, &record), c.discarded ? -1 : 0) << c.what;
-        // The filter examined a copy of the whole record.
-        EXPECT_EQ(sys.HookKeyData.keyCode, c.vk) << c.what;
-        EXPECT_EQ(sys.HookKeyData.scanCode, 42u) << c.what;
-        EXPECT_EQ(sys.HookKeyData.time, 1234u) << c.what;
-        EXPECT_EQ(sys.HookKeyData.extraInfo, 7u) << c.what;
+        const KeyEvent event{c.message, KeyRecord{c.vk, 42, c.flags, 1234, 7}};
+        EXPECT_EQ(KeyboardLock::Withholds(event), c.discarded) << c.what;
     }
 }
 
-TEST(KeyboardFilter, PassesOtherCallsOnUnexamined) {
-    const KeyRecord altTab{kKeyTab, 0, kAltHeldFlag, 0, 0};
-    const struct {
-        std::int32_t nCode, wParam;
-    } cases[] = {{1, kAltKeyPress}, {-1, kKeyPress}, {0, 258 /* a character message */}, {0, 0}};
-    for (const auto& c : cases) {
-        SystemModule sys;
-        EXPECT_EQ(sys.KeyboardFilterProc(c.nCode, c.wParam, &altTab), 0);
-        EXPECT_EQ(sys.HookKeyData.keyCode, 0u) << "the record is copied only when examined";
-    }
-    SystemModule sys;
-    EXPECT_EQ(sys.KeyboardFilterProc(0, kKeyPress, nullptr), 0) << "a failure lets the event through";
+TEST(KeyboardFilter, PassesWhatIsNoKeyPressOrRelease) {
+    for (std::int32_t message : {258 /* a character */, 0}) EXPECT_FALSE(KeyboardLock::Withholds(KeyEvent{message, KeyRecord{kKeyTab, 0, kAltHeldFlag, 0, 0}}));
 }
 
 TEST(KeyboardFilter, WithheldKeysNeverReachAHandlerNorTheModifierMask) {
     TestProgram program;
     program.Start();
-    FormaMain& f = *program.form;
+    TestProgram& f = program;
     // Alt held: Ctrl+X arrives with the Alt flag and is dropped.
     program.SendKey(kKeyAlt, true, kAltHeldFlag);
     program.SendKey(kKeyControl, true, kAltHeldFlag);
     program.SendKey(kX, true, kAltHeldFlag);
-    EXPECT_FALSE(f.Izlaz.Visible());
+    EXPECT_FALSE(f.controls().exitPrompt.Visible());
     program.SendKey(kX, false, kAltHeldFlag);
     program.SendKey(kKeyControl, false, kAltHeldFlag);
     program.SendKey(kKeyAlt, false);
@@ -90,7 +74,7 @@ TEST(KeyboardFilter, WithheldKeysNeverReachAHandlerNorTheModifierMask) {
     program.SendKey(kKeyShift, true);
     program.Key(kR, true);
     program.SendKey(kKeyShift, false);
-    EXPECT_TRUE(f.Registered.Visible());
+    EXPECT_TRUE(f.controls().aboutPanel.Visible());
 }
 
 TEST(KeyboardFilter, InstalledFirstAndRemovedOnEveryExit) {
@@ -98,17 +82,17 @@ TEST(KeyboardFilter, InstalledFirstAndRemovedOnEveryExit) {
         TestProgram program;
         program.Start();
         EXPECT_EQ(program.platform.calls.front(), "lock keyboard");
-        EXPECT_THROW(program.form->Da_Click(), ProcessEnded);
+        EXPECT_THROW(program.app->Quit(), ProcessEnded);
         EXPECT_FALSE(program.platform.keyboardLocked);
-        EXPECT_FALSE(program.form->window.KeyboardFilter);
+        EXPECT_FALSE(program.window().KeyboardFilter);
     }
     {
         // The desktop closes the window (log-off): the unload handler alone removes it.
         TestProgram program;
         program.Start();
-        program.form->window.Dispatch(InputEvent{InputEvent::Type::Quit});
+        program.window().Dispatch(InputEvent{InputEvent::Type::Quit});
         EXPECT_FALSE(program.platform.keyboardLocked);
-        EXPECT_FALSE(program.form->window.KeyboardFilter);
+        EXPECT_FALSE(program.window().KeyboardFilter);
     }
 }
 
@@ -127,13 +111,13 @@ TEST(Shortcuts, CtrlAloneWithPXOrRAndNothingElse) {
     for (const ShortcutCase& c : cases) {
         TestProgram program;
         program.Start();
-        FormaMain& f = *program.form;
-        ASSERT_EQ(f.window.Focus(), &f.Slika);
-        f.Slika.KeyDown(int(c.key), c.mask);
+        TestProgram& f = program;
+        ASSERT_EQ(f.window().Focus(), &f.controls().canvas);
+        f.controls().canvas.KeyDown(int(c.key), c.mask);
         const std::string what = std::to_string(c.key) + " mask " + std::to_string(c.mask);
         EXPECT_EQ(program.printer.pages.size(), std::string(c.expected) == "print" ? 1u : 0u) << what;
-        EXPECT_EQ(f.Izlaz.Visible(), std::string(c.expected) == "prompt") << what;
-        EXPECT_EQ(f.Registered.Visible(), std::string(c.expected) == "panel") << what;
+        EXPECT_EQ(f.controls().exitPrompt.Visible(), std::string(c.expected) == "prompt") << what;
+        EXPECT_EQ(f.controls().aboutPanel.Visible(), std::string(c.expected) == "panel") << what;
     }
 }
 
@@ -146,33 +130,33 @@ TEST(Shortcuts, CtrlPWithTheFocusOnTheCanvasPrintsOnce) {
 }
 
 TEST(Shortcuts, KeysReachOnlyTheFocusedControlAndTheGalleryHasNone) {
-    for (const char* name : {"Galerija7", "Back"}) {
+    for (const char* name : {"thumbnail7", "backButton"}) {
         TestProgram program;
         program.Start();
-        FormaMain& f = *program.form;
-        Control& focused = *f.window.Find(name);
+        TestProgram& f = program;
+        Control& focused = *f.window().Find(name);
         focused.SetVisible(true);
-        f.window.SetFocus(&focused);
-        ASSERT_EQ(f.window.Focus(), &focused);
+        f.window().SetFocus(&focused);
+        ASSERT_EQ(f.window().Focus(), &focused);
         program.Key(kX, true);
-        EXPECT_FALSE(f.Izlaz.Visible()) << name;
+        EXPECT_FALSE(f.controls().exitPrompt.Visible()) << name;
     }
 }
 
 TEST(Shortcuts, TheWindowAndExactlyTheTwentyMainScreenControlsHaveTheHandler) {
     TestProgram program;
-    FormaMain& f = *program.form;
-    std::set<std::string> withHandler{"Slika", "MoreImages", "MuteWave", "MusicOn", "Rubber", "Papir", "kapljica", "olovka"};
-    for (PictureBox* swatch : f.Paleta) withHandler.insert(swatch->Name());
+    TestProgram& f = program;
+    std::set<std::string> withHandler{"canvas", "galleryButton", "soundButton", "musicButton", "eraserButton", "freshPageButton", "bucketButton", "pencilButton"};
+    for (PictureBox* swatch : f.controls().swatches) withHandler.insert(swatch->Name());
     ASSERT_EQ(withHandler.size(), 20u);
-    for (const auto& control : f.window.Controls())
+    for (const auto& control : f.window().Controls())
         EXPECT_EQ(bool(control->KeyDown), withHandler.count(control->Name()) == 1) << control->Name();
-    EXPECT_TRUE(f.window.KeyDown);
+    EXPECT_TRUE(f.window().KeyDown);
     // The window's handler is the same routine: with the focus nowhere, Ctrl+R opens the panel.
     program.Start();
-    f.window.SetFocus(nullptr);
+    f.window().SetFocus(nullptr);
     program.Key(kR, true);
-    EXPECT_TRUE(f.Registered.Visible());
+    EXPECT_TRUE(f.controls().aboutPanel.Visible());
 }
 
 struct SdlKeyCase {
@@ -209,8 +193,7 @@ TEST(SdlKeys, TranslateIntoTheRecordTheFilterJudges) {
         const KeyEvent event = TranslateKey(c.key, SDL_SCANCODE_UNKNOWN, c.modifiers, c.down, 0);
         EXPECT_EQ(event.record.keyCode, c.vk) << c.what;
         EXPECT_EQ(event.message, c.message) << c.what;
-        SystemModule sys;
-        EXPECT_EQ(sys.KeyboardFilterProc(0, event.message, &event.record), c.discarded ? -1 : 0) << c.what;
+        EXPECT_EQ(KeyboardLock::Withholds(event), c.discarded) << c.what;
     }
 }
 
@@ -264,8 +247,8 @@ TEST(Shortcuts, NoOrderOfCtrlWithAWithheldModifierLeavesCtrlHeld) {
                                          (ctrlUpFirst ? ", Ctrl up first" : ", Ctrl up second");
                 TestProgram program;
                 program.Start();
-                FormaMain& f = *program.form;
-                SdlKeyboard keyboard(f.window);
+                TestProgram& f = program;
+                SdlKeyboard keyboard(f.window());
                 const SDL_Keycode first = ctrlDownFirst ? SDLK_LCTRL : modifier.key;
                 keyboard.Move(first, true);
                 keyboard.Move(first == SDLK_LCTRL ? modifier.key : SDLK_LCTRL, true);
@@ -274,14 +257,14 @@ TEST(Shortcuts, NoOrderOfCtrlWithAWithheldModifierLeavesCtrlHeld) {
                 keyboard.Move(firstUp == SDLK_LCTRL ? modifier.key : SDLK_LCTRL, false);
 
                 for (const SDL_Keycode letter : {SDLK_x, SDLK_p, SDLK_r}) keyboard.Tap(letter);
-                EXPECT_FALSE(f.Izlaz.Visible()) << what;
-                EXPECT_FALSE(f.Registered.Visible()) << what;
+                EXPECT_FALSE(f.controls().exitPrompt.Visible()) << what;
+                EXPECT_FALSE(f.controls().aboutPanel.Visible()) << what;
                 EXPECT_TRUE(program.printer.pages.empty()) << what;
 
                 keyboard.Move(SDLK_LCTRL, true);
                 keyboard.Tap(SDLK_x);
                 keyboard.Move(SDLK_LCTRL, false);
-                EXPECT_TRUE(f.Izlaz.Visible()) << what;
+                EXPECT_TRUE(f.controls().exitPrompt.Visible()) << what;
             }
         }
     }
@@ -297,11 +280,11 @@ TEST(Shortcuts, CtrlXWhileAWithheldModifierIsHeld) {
     for (const auto& c : cases) {
         TestProgram program;
         program.Start();
-        SdlKeyboard keyboard(program.form->window);
+        SdlKeyboard keyboard(program.window());
         keyboard.Move(SDLK_LCTRL, true);
         keyboard.Move(c.key, true);
         keyboard.Tap(SDLK_x);
-        EXPECT_EQ(program.form->Izlaz.Visible(), c.prompt) << SDL_GetKeyName(c.key);
+        EXPECT_EQ(program.controls().exitPrompt.Visible(), c.prompt) << SDL_GetKeyName(c.key);
     }
 }
 
@@ -315,7 +298,7 @@ TEST(KeyboardFilter, InputDuringTheFirstPauseReachesNoHandler) {
     for (const InputEvent& event : {program.MakeKey(kKeyControl, true), program.MakeKey(kX, true), program.MakeKey(kX, false),
                                     program.MakeKey(kKeyControl, false), InputEvent{InputEvent::Type::CloseRequest}})
         program.platform.Queue(event);
-    const Control& music = program.form->MusicOn;
+    const Control& music = program.controls().musicButton;
     for (const auto type : {InputEvent::Type::MouseMove, InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
         InputEvent click{type, music.Left() + 5, music.Top() + 5};
         click.button = type == InputEvent::Type::MouseMove ? 0 : kLeftButton;
@@ -323,24 +306,24 @@ TEST(KeyboardFilter, InputDuringTheFirstPauseReachesNoHandler) {
     }
     program.Start();
     ASSERT_TRUE(program.platform.queue.empty());
-    EXPECT_FALSE(program.form->Izlaz.Visible());
-    EXPECT_EQ(program.form->sys.MusicStopped, 1);
-    EXPECT_NE(program.form->MusicOn.PicturePath().find("MUSICOFF2.JPG"), std::string::npos) << "no hover picture either";
+    EXPECT_FALSE(program.controls().exitPrompt.Visible());
+    EXPECT_FALSE(program.app->music().On());
+    EXPECT_NE(program.controls().musicButton.PicturePath().find("MUSICOFF2.JPG"), std::string::npos) << "no hover picture either";
 }
 
 TEST(CloseRequest, OpensTheExitPromptAndTheProgramRunsOn) {
     TestProgram program;
     program.Start();
-    FormaMain& f = *program.form;
-    f.window.Dispatch(InputEvent{InputEvent::Type::CloseRequest});
-    EXPECT_TRUE(f.Izlaz.Visible());
-    EXPECT_FALSE(f.window.Unloaded());
+    TestProgram& f = program;
+    f.window().Dispatch(InputEvent{InputEvent::Type::CloseRequest});
+    EXPECT_TRUE(f.controls().exitPrompt.Visible());
+    EXPECT_FALSE(f.window().Unloaded());
     EXPECT_TRUE(program.platform.keyboardLocked);
-    program.ClickOn(f.Ne);
-    EXPECT_FALSE(f.Izlaz.Visible());
+    program.ClickOn(f.controls().noButton);
+    EXPECT_FALSE(f.controls().exitPrompt.Visible());
 
-    f.window.Dispatch(InputEvent{InputEvent::Type::Quit});
-    EXPECT_TRUE(f.window.Unloaded());
+    f.window().Dispatch(InputEvent{InputEvent::Type::Quit});
+    EXPECT_TRUE(f.window().Unloaded());
     EXPECT_FALSE(program.platform.keyboardLocked);
 }
 
