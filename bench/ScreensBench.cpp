@@ -17,7 +17,7 @@ namespace {
 
 class NoShell : public Shell {
 public:
-    void StartProgram(const std::string&, int) override {}
+    void StartProgram(const std::string&) override {}
     void OpenUrl(const std::string&) override {}
 };
 
@@ -28,21 +28,34 @@ struct BenchProgram {
     SilentMusicSystem music;
     NoPrinter printer;
     NoShell shell;
-    std::unique_ptr<FormaMain> form;
+    std::unique_ptr<Application> app;
 
     BenchProgram() {
-        form = std::make_unique<FormaMain>(Services{platform, sound, music, printer, shell, CG_BIN_DIR});
-        form->Form_Load();
-        form->window.RenderNow();
+        app = std::make_unique<Application>(Services{platform, sound, music, printer, shell, CG_BIN_DIR});
+        app->Start();
+        window().RenderNow();
     }
+    Window& window() { return app->window(); }
+    const Controls& controls() const { return app->controls(); }
     void MoveTo(float x, float y) {
         InputEvent e{InputEvent::Type::MouseMove, x, y};
-        form->window.Dispatch(e);
+        window().Dispatch(e);
+    }
+    void Press(float x, float y, bool down) {
+        InputEvent e{down ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp, x, y};
+        e.button = kLeftButton;
+        window().Dispatch(e);
     }
     void MoveOver(const Control& c) { MoveTo(c.Left() + float(c.Width()) / 2, c.Top() + float(c.Height()) / 2); }
+    // A press and release without a move first, so no hover picture is part of the figure.
+    void ClickOn(const Control& c) {
+        const float x = c.Left() + float(c.Width()) / 2, y = c.Top() + float(c.Height()) / 2;
+        Press(x, y, true);
+        Press(x, y, false);
+    }
 };
 
-// Bare background on both screens: left of the canvas, above the swatches, clear of Back.
+// Bare background on both screens: left of the canvas, above the swatches, clear of the back button.
 constexpr float kBackgroundX = 10, kBackgroundY = 300;
 
 enum Cache : int { kCached = 0, kUncached = 1 };

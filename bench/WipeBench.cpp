@@ -114,7 +114,7 @@ void PacedWipeOnSdl(benchmark::State& state) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError("no display");
     double fps = 0, longest = 0;
     {
-        TimedSdlPlatform platform(std::string(CG_BIN_DIR) + "/DESIGN");
+        TimedSdlPlatform platform(std::string(CG_BIN_DIR) + "/DESIGN", cg::Rgb(144, 211, 255));
         platform.SetWindowVisible(true);
         for (auto _ : state) {
             platform.presents.clear();
@@ -150,13 +150,13 @@ long ResidentKb() {
     return 0;
 }
 
-std::shared_ptr<cg::MusicPerformance> SwitchOn(cg::MusicSession& session, std::shared_ptr<cg::MusicPiece>& segment) {
+std::shared_ptr<cg::MusicPerformance> SwitchOn(cg::MusicSession& session, std::shared_ptr<cg::MusicPiece>& piece) {
     auto loader = session.CreateLoader();
     auto performance = session.CreatePerformance();
     performance->SetMasterVolume(-3000);
-    segment = loader->LoadPiece(kPiece);
+    piece = loader->LoadPiece(kPiece);
     performance->SetMasterVolume(150);
-    performance->Play(segment);
+    performance->Play(piece);
     return performance;
 }
 
@@ -174,8 +174,8 @@ void MusicFirstSwitchOn(benchmark::State& state) {
         auto session = system.OpenSession();
         loadMs = MsSince(start);
         const auto click = Clock::now();
-        std::shared_ptr<cg::MusicPiece> segment;
-        auto performance = SwitchOn(*session, segment);
+        std::shared_ptr<cg::MusicPiece> piece;
+        auto performance = SwitchOn(*session, piece);
         std::vector<std::int16_t> buffer(1024 * 2);
         system.Render(buffer.data(), 1024);
         clickMs = MsSince(click);
@@ -198,8 +198,8 @@ void MusicSwitchOnToFirstSample(benchmark::State& state) {
     double audioMs = 0;
     for (auto _ : state) {
         const auto start = Clock::now();
-        std::shared_ptr<cg::MusicPiece> segment;
-        auto performance = SwitchOn(*session, segment);
+        std::shared_ptr<cg::MusicPiece> piece;
+        auto performance = SwitchOn(*session, piece);
         int frames = 0;
         for (bool sound = false; !sound && frames < 44100 * 2; frames += 1024) {
             system.Render(buffer.data(), 1024);

@@ -49,27 +49,27 @@ public:
         Usable();
         engine_->SetGain(MasterVolumeGain(volume));
     }
-    std::shared_ptr<MusicPlayback> Play(const std::shared_ptr<MusicPiece>& segment) override {
+    std::shared_ptr<MusicPlayback> Play(const std::shared_ptr<MusicPiece>& piece) override {
         Usable();
-        const auto* piece = dynamic_cast<const FluidPiece*>(segment.get());
-        if (piece == nullptr) throw ToolkitError("no segment to play");
+        const auto* piece = dynamic_cast<const FluidPiece*>(piece.get());
+        if (piece == nullptr) throw ToolkitError("no piece to play");
         if (device_ == nullptr) return std::make_shared<FluidPlayback>(engine_->Play(piece->bytes, piece));
         // The device may have been closed for quiet; the lock keeps it open until the piece sounds.
         const AudioDevice::MixerLock lock = AudioDevice::Lock();
         if (!device_->Wake(lock)) throw ToolkitError("no audio device");
         return std::make_shared<FluidPlayback>(engine_->Play(piece->bytes, piece));
     }
-    bool IsPlaying(const std::shared_ptr<MusicPiece>& segment, const std::shared_ptr<MusicPlayback>& state) override {
+    bool IsPlaying(const std::shared_ptr<MusicPiece>& piece, const std::shared_ptr<MusicPlayback>& state) override {
         Usable();
         if (const auto* s = dynamic_cast<const FluidPlayback*>(state.get())) return engine_->IsPlaying(s->ticket);
-        return engine_->IsPlayingSource(segment.get());
+        return engine_->IsPlayingSource(piece.get());
     }
-    void Stop(const std::shared_ptr<MusicPiece>& segment, const std::shared_ptr<MusicPlayback>& state) override {
+    void Stop(const std::shared_ptr<MusicPiece>& piece, const std::shared_ptr<MusicPlayback>& state) override {
         Usable();
         if (const auto* s = dynamic_cast<const FluidPlayback*>(state.get()))
             engine_->Stop(s->ticket);
-        else if (segment)
-            engine_->StopSource(segment.get());
+        else if (piece)
+            engine_->StopSource(piece.get());
         else
             engine_->StopAll();
     }

@@ -13,7 +13,7 @@ class FluidSynthEngine;
 // The music layer on FluidSynth with a General MIDI soundfont. One synthesiser, one soundfont and
 // one MIDI player serve every loader and performance: the synthesiser and soundfont are loaded at
 // the first OpenSession and kept, and a performance acts on the shared player, so a Stop sent
-// to a fresh performance silences what an older one started, and a new PlaySegment replaces the
+// to a fresh performance silences what an older one started, and a new Play replaces the
 // piece playing, never layers a second copy over it.
 //
 // The synthesiser's output feeds SDL_mixer's music hook on the shared audio device, beside the

@@ -26,7 +26,7 @@ public:
 
     using Ticket = std::uint64_t;
     // Starts a standard MIDI file from its beginning, replacing whatever played; `source` names
-    // the piece (the segment) for Stop and IsPlaying without a ticket.
+    // the piece (the piece) for Stop and IsPlaying without a ticket.
     Ticket Play(const std::vector<char>& midi, const void* source);
     // True while `ticket` is current and its piece has not ended.
     bool IsPlaying(Ticket ticket);

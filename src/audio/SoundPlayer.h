@@ -8,7 +8,7 @@ namespace cg {
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    // `path` is written the program's way (AssetDir + "\SOUND\..."); the player resolves it.
+    // `path` is written the program's way (the asset folder + "\SOUND\..."); the player resolves it.
     virtual void PlayAsync(const std::string& path) = 0;
 };
 

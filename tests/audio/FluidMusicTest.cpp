@@ -75,7 +75,7 @@ protected:
         if (FluidMusicSystem::FindSoundfont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
         if (!std::filesystem::exists(kPiece)) GTEST_SKIP() << "no " << kPiece;
         session = system.OpenSession();
-        segment = session->CreateLoader()->LoadPiece(kPiece);
+        piece = session->CreateLoader()->LoadPiece(kPiece);
     }
     std::shared_ptr<MusicPerformance> NewPerformance(std::int32_t volume = 150) {
         auto performance = session->CreatePerformance();
@@ -95,7 +95,7 @@ protected:
 
     FluidMusicSystem system{kRate};
     std::shared_ptr<MusicSession> session;
-    std::shared_ptr<MusicPiece> segment;
+    std::shared_ptr<MusicPiece> piece;
 };
 
 // The whole piece through FluidSynth: it sounds, and the player knows its end to the buffer.
@@ -103,7 +103,7 @@ TEST_F(RealMusic, ThePieceSoundsAndItsEndIsKnownOnTime) {
     const double duration = MidiDuration(kPiece);
     ASSERT_GT(duration, 5.0);
     auto performance = NewPerformance();
-    const auto state = performance->Play(segment);
+    const auto state = performance->Play(piece);
     std::vector<std::int16_t> buffer(1024 * 2);
     double sum = 0, endedAt = -1;
     int peak = 0;
@@ -115,7 +115,7 @@ TEST_F(RealMusic, ThePieceSoundsAndItsEndIsKnownOnTime) {
             sum += double(s) * s;
             peak = std::max(peak, std::abs(int(s)));
         }
-        if (!performance->IsPlaying(segment, state)) {
+        if (!performance->IsPlaying(piece, state)) {
             endedAt = double(frames) / kRate;
             break;
         }
@@ -132,12 +132,12 @@ TEST_F(RealMusic, ThePieceSoundsAndItsEndIsKnownOnTime) {
 // very next buffer is silent, with no reverb tail.
 TEST_F(RealMusic, AStopFromAFreshPerformanceLeavesNothingSounding) {
     auto first = NewPerformance();
-    const auto state = first->Play(segment);
+    const auto state = first->Play(piece);
     ASSERT_GT(RenderRms(2.0), 300.0);
     auto second = NewPerformance(-3000);
-    second->Stop(segment, state);
-    EXPECT_FALSE(second->IsPlaying(segment, state));
-    EXPECT_FALSE(first->IsPlaying(segment, state));
+    second->Stop(piece, state);
+    EXPECT_FALSE(second->IsPlaying(piece, state));
+    EXPECT_FALSE(first->IsPlaying(piece, state));
     std::vector<std::int16_t> after;
     EXPECT_EQ(RenderRms(1.0, &after), 0.0);
 }
@@ -145,12 +145,12 @@ TEST_F(RealMusic, AStopFromAFreshPerformanceLeavesNothingSounding) {
 // Starting again replaces the piece: one copy, as loud as a single start, never two layered.
 TEST_F(RealMusic, StartingAgainPlaysExactlyOneCopy) {
     auto first = NewPerformance();
-    const auto firstState = first->Play(segment);
+    const auto firstState = first->Play(piece);
     RenderRms(1.0);
     auto second = NewPerformance();
-    const auto secondState = second->Play(segment);
-    EXPECT_FALSE(second->IsPlaying(segment, firstState));
-    EXPECT_TRUE(second->IsPlaying(segment, secondState));
+    const auto secondState = second->Play(piece);
+    EXPECT_FALSE(second->IsPlaying(piece, firstState));
+    EXPECT_TRUE(second->IsPlaying(piece, secondState));
     std::vector<std::int16_t> replaced;
     RenderRms(3.0, &replaced);
 
@@ -172,10 +172,10 @@ TEST_F(RealMusic, StartingAgainPlaysExactlyOneCopy) {
 
 TEST_F(RealMusic, TheMasterVolumeIsAGainOfTenToTheVOver2000) {
     auto performance = NewPerformance(150);
-    performance->Play(segment);
+    performance->Play(piece);
     const double loud = RenderRms(3.0);
     performance->SetMasterVolume(-3000);
-    performance->Play(segment);
+    performance->Play(piece);
     const double quiet = RenderRms(3.0);
     EXPECT_NEAR(quiet / loud, std::pow(10.0, -3150.0 / 2000.0), 0.003);
     for (auto [volume, gain] : std::vector<std::pair<std::int32_t, double>>{{0, 1.0}, {2000, 10.0}, {-3000, 0.0316228}, {150, 1.1885}})
@@ -184,14 +184,14 @@ TEST_F(RealMusic, TheMasterVolumeIsAGainOfTenToTheVOver2000) {
 
 TEST_F(RealMusic, CloseDownSilencesThePerformanceForGood) {
     auto performance = NewPerformance();
-    const auto state = performance->Play(segment);
+    const auto state = performance->Play(piece);
     RenderRms(0.5);
     performance->CloseDown();
-    EXPECT_FALSE(NewPerformance()->IsPlaying(segment, state));
-    EXPECT_THROW(performance->Play(segment), ToolkitError);
+    EXPECT_FALSE(NewPerformance()->IsPlaying(piece, state));
+    EXPECT_THROW(performance->Play(piece), ToolkitError);
 }
 
-TEST(RealMusicFiles, AMissingOrForeignFileIsNoSegment) {
+TEST(RealMusicFiles, AMissingOrForeignFileIsNoPiece) {
     if (FluidMusicSystem::FindSoundfont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
     FluidMusicSystem system{kRate};
     auto loader = system.OpenSession()->CreateLoader();

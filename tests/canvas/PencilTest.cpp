@@ -56,11 +56,11 @@ TEST(PencilButton, AMissingPictureStillSwitchesTheTool) {
     TestProgram program(test::ProgramDirectory::Assets::Copied);
     program.Start();
     TestProgram& form = program;
-    const std::string kapljicaBefore = form.controls().bucketButton.PicturePath();
+    const std::string bucketPictureBefore = form.controls().bucketButton.PicturePath();
     std::filesystem::remove(program.directory.File("PICTURE/OLOVKA1.JPG"));
     program.ClickOn(form.controls().pencilButton);
     EXPECT_EQ(form.app->tools().Current(), Tool::Pencil);
-    EXPECT_EQ(form.controls().bucketButton.PicturePath(), kapljicaBefore);  // nothing after the failing load
+    EXPECT_EQ(form.controls().bucketButton.PicturePath(), bucketPictureBefore);  // nothing after the failing load
     // A missing pointer: pictures are swapped, the tool switched, the pointer stays.
     std::filesystem::remove(program.directory.File("PICTURE/KANTICA8.ICO"));
     program.ClickOn(form.controls().bucketButton);

@@ -45,6 +45,8 @@ struct PassCase {
     WipeStep first, second, last;
 };
 
+void PrintTo(const PassCase& c, std::ostream* out) { *out << c.name; }
+
 class WipePassOrder : public testing::TestWithParam<PassCase> {};
 
 TEST_P(WipePassOrder, WalksItsOrderAndEachCanvasPixelAtMostOnce) {

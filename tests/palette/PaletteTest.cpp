@@ -41,7 +41,7 @@ protected:
         const std::string nn = (t < 9 ? "0" : "") + std::to_string(t + 1);
         for (char look : {'1', '2', '3'}) {
             // The design-time pictures name the folder as the platform spells it, later ones
-            // through AssetDir: only the file name tells the look.
+            // through the asset folder: only the file name tells the look.
             const std::string tail = std::string("\\PICTURE\\BOJE") + look + "_" + nn + ".JPG";
             if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
                 return std::string(1, look);
@@ -97,7 +97,7 @@ TEST_F(Palette, AMovePutsOnlyTheNeighboursBack) {
     }
 }
 
-TEST_F(Palette, FromZutaToSvPlavaAcrossTheGapResetsBothNeighbours) {
+TEST_F(Palette, FromYellowToLightBlueAcrossTheGapResetsBothNeighbours) {
     program.MoveOver(*form.controls().swatches[2]);
     EXPECT_EQ(Looks(), "112111111111");
     program.MoveTo(260.5f, 700);  // the one pixel of background between them reaches the window
@@ -111,7 +111,7 @@ TEST_F(Palette, TheSelectedSwatchKeepsItsMarkUnderThePointerAndBesideIt) {
     EXPECT_EQ(Looks(), "111131111111");
     program.MoveOver(*form.controls().swatches[3]);
     EXPECT_EQ(Looks(), "111231111111");
-    program.MoveOver(*form.controls().swatches[5]);  // a jump over the selected swatch: SvPlava keeps its highlight
+    program.MoveOver(*form.controls().swatches[5]);  // a jump over the chosen swatch: light blue keeps its highlight
     EXPECT_EQ(Looks(), "111232111111");
 }
 

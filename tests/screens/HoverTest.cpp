@@ -151,7 +151,7 @@ TEST(Hover, EachButtonLightsOnlyAtItsLayoutTop) {
     for (const Case& c : cases) {
         Started s;
         Control& button = *s.f.window().Find(c.name);
-        button.SetVisible(true);  // the overlay buttons and Back are hidden at start
+        button.SetVisible(true);  // the overlay buttons and the back button are hidden at start
         const float top = button.Top();
         button.SetTop(top + 1);
         s.Over(button);
@@ -218,7 +218,8 @@ TEST(Hover, OnTheGalleryTheBackgroundAlsoResetsTheLitThumbnailAndTheHiddenButton
 }
 
 // The background loads its pictures in a fixed order and stops at the first it cannot read:
-// MoreImages, the swatches, Rubber, Papir, Back, the lit thumbnail, MuteWave, MusicOn.
+// the gallery button, the swatches, the eraser, the fresh page, back, the lit thumbnail, the sound
+// and the music buttons.
 TEST(Hover, AMissingPictureEndsTheBackgroundResetAtThatStep) {
     Started s(test::ProgramDirectory::Assets::Copied);
     TestProgram& f = s.f;

@@ -37,7 +37,7 @@ bool AllVisible(std::initializer_list<const PictureBox*> controls, bool visible)
     return true;
 }
 
-// The gallery as the child sees it: Back and the 25 thumbnails, the main screen hidden.
+// The gallery as the child sees it: the back button and the 25 thumbnails, the main screen hidden.
 void ShowGallery(TestProgram& f) {
     for (PictureBox* c : MainScreen(f)) c->SetVisible(false);
     f.controls().backButton.SetVisible(true);
@@ -78,7 +78,7 @@ TEST(Overlays, OverTheGalleryTheThumbnailsFreezeAndTheScreenIsReadAgainAtTheClos
 
     // Which screen to unfreeze is decided when the overlay closes, not remembered from its
     // opening: with the main screen current by then, the main screen is the one unfrozen.
-    f.window().SetFocus(nullptr);  // the focus went on to Back, which has no key handler
+    f.window().SetFocus(nullptr);  // the focus went on to the back button, which has no key handler
     program.Key(kX, true);
     f.app->screens().SetCurrent(Screen::Main);
     f.app->screens().FreezeMainScreen();
@@ -126,6 +126,8 @@ struct LinkCase {
     const char* control;
     const char* page;
 };
+
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.control; }
 
 class OverlayLinks : public ::testing::TestWithParam<LinkCase> {};
 

@@ -55,7 +55,7 @@ TEST(Redraw, AHoverChangeRedrawsOnlyThatButton) {
     Drawn d;
     d.program.MoveOver(d.f.controls().eraserButton);
     EXPECT_EQ(d.Frame(), std::vector<ScreenRect>{d.f.controls().eraserButton.Bounds()});
-    d.program.MoveOver(d.f.controls().freshPageButton);  // Papir lights, Rubber goes back: two boxes side by side
+    d.program.MoveOver(d.f.controls().freshPageButton);  // the fresh page lights, the eraser goes back: two boxes side by side
     const std::vector<ScreenRect> changed = d.Frame();
     ScreenRect all;
     for (const ScreenRect& r : changed) all = all.Union(r);
