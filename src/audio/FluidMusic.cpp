@@ -51,13 +51,13 @@ public:
     }
     std::shared_ptr<MusicPlayback> Play(const std::shared_ptr<MusicPiece>& piece) override {
         Usable();
-        const auto* piece = dynamic_cast<const FluidPiece*>(piece.get());
-        if (piece == nullptr) throw ToolkitError("no piece to play");
-        if (device_ == nullptr) return std::make_shared<FluidPlayback>(engine_->Play(piece->bytes, piece));
+        const auto* midi = dynamic_cast<const FluidPiece*>(piece.get());
+        if (midi == nullptr) throw ToolkitError("no piece to play");
+        if (device_ == nullptr) return std::make_shared<FluidPlayback>(engine_->Play(midi->bytes, midi));
         // The device may have been closed for quiet; the lock keeps it open until the piece sounds.
         const AudioDevice::MixerLock lock = AudioDevice::Lock();
         if (!device_->Wake(lock)) throw ToolkitError("no audio device");
-        return std::make_shared<FluidPlayback>(engine_->Play(piece->bytes, piece));
+        return std::make_shared<FluidPlayback>(engine_->Play(midi->bytes, midi));
     }
     bool IsPlaying(const std::shared_ptr<MusicPiece>& piece, const std::shared_ptr<MusicPlayback>& state) override {
         Usable();
