@@ -1,6 +1,7 @@
 #include "canvas/BucketTool.h"
 
 #include "audio/SoundEffects.h"
+#include "canvas/Undo.h"
 #include "palette/Palette.h"
 
 namespace cg {
@@ -15,14 +16,15 @@ bool IsOutlineColour(std::int32_t colour) { return colour >= 0 && colour <= 9; }
 
 }  // namespace
 
-BucketTool::BucketTool(Canvas& canvas, const Palette& palette, const SoundEffects& sounds)
-    : canvas_(canvas), palette_(palette), sounds_(sounds) {}
+BucketTool::BucketTool(Canvas& canvas, CanvasHistory& history, const Palette& palette, const SoundEffects& sounds)
+    : canvas_(canvas), history_(history), palette_(palette), sounds_(sounds) {}
 
 void BucketTool::Press(int button, int x, int y) {
     if (button == kLeftButton) {
         canvas_.SetFillColor(palette_.CurrentColour());
         const std::int32_t seed = canvas_.Point(x, y);
         if (IsOutlineColour(seed)) return;  // no fill and no sound
+        const CanvasChange fill(history_);
         canvas_.FloodFill(x, y, Pixel(seed));
     }
     // The splash also answers a right or middle press, which fills nothing.

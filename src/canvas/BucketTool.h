@@ -3,19 +3,21 @@
 
 namespace cg {
 
+class CanvasHistory;
 class Palette;
 class SoundEffects;
 
 // Floods the area under a left press with the current colour, with a splash.
 class BucketTool {
 public:
-    BucketTool(Canvas& canvas, const Palette& palette, const SoundEffects& sounds);
+    BucketTool(Canvas& canvas, CanvasHistory& history, const Palette& palette, const SoundEffects& sounds);
 
     // (x, y) is the press in whole canvas pixels.
     void Press(int button, int x, int y);
 
 private:
     Canvas& canvas_;
+    CanvasHistory& history_;
     const Palette& palette_;
     const SoundEffects& sounds_;
 };

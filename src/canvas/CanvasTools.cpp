@@ -19,13 +19,18 @@ constexpr ToolLook kPencilLook{"\\PICTURE\\OLOVKA1.JPG", "\\PICTURE\\KAPLJICA2.J
 
 }  // namespace
 
-CanvasTools::CanvasTools(const Controls& controls, const Folders& folders, const Palette& palette, const SoundEffects& sounds,
-                         Hover& hover)
-    : controls_(controls), folders_(folders), hover_(hover), bucket_(controls.canvas, palette, sounds), pencil_(controls.canvas, palette) {
+CanvasTools::CanvasTools(const Controls& controls, const Folders& folders, CanvasHistory& history, const Palette& palette,
+                         const SoundEffects& sounds, Hover& hover)
+    : controls_(controls),
+      folders_(folders),
+      hover_(hover),
+      bucket_(controls.canvas, history, palette, sounds),
+      pencil_(controls.canvas, history, palette) {
     controls.bucketButton.Click = [this] { Choose(Tool::Bucket); };
     controls.pencilButton.Click = [this] { Choose(Tool::Pencil); };
     controls.canvas.MouseDown = [this](int button, int, float x, float y) { OnCanvasPress(button, x, y); };
     controls.canvas.MouseMove = [this](int buttons, int, float x, float y) { OnCanvasMove(buttons, x, y); };
+    controls.canvas.MouseUp = [this](int button, int, float, float) { OnCanvasRelease(button); };
 }
 
 // The tool is switched before anything is loaded, so a missing picture or pointer file still
@@ -43,8 +48,14 @@ void CanvasTools::Choose(Tool tool) {
 void CanvasTools::OnCanvasPress(int button, float x, float y) {
     // Every press, with either tool, is where a pencil stroke would start.
     const std::int32_t px = RoundHalfEven(x), py = RoundHalfEven(y);
-    pencil_.StartAt(px, py);
+    if (current_ == Tool::Pencil && button == kLeftButton) pencil_.BeginStroke(px, py);
+    else pencil_.StartAt(px, py);
     if (current_ == Tool::Bucket) bucket_.Press(button, px, py);
+}
+
+// Letting go of the left button ends the stroke: the whole stroke is one step, however long.
+void CanvasTools::OnCanvasRelease(int button) {
+    if (button == kLeftButton && current_ == Tool::Pencil) pencil_.EndStroke();
 }
 
 // The left button alone with the pencil draws; any other combination is an ordinary move.

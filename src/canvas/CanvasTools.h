@@ -5,6 +5,7 @@
 
 namespace cg {
 
+class CanvasHistory;
 class Folders;
 class Hover;
 
@@ -13,7 +14,8 @@ enum class Tool { Bucket, Pencil };
 // The two tool buttons and what a press or a move on the canvas does with the tool chosen.
 class CanvasTools {
 public:
-    CanvasTools(const Controls& controls, const Folders& folders, const Palette& palette, const SoundEffects& sounds, Hover& hover);
+    CanvasTools(const Controls& controls, const Folders& folders, CanvasHistory& history, const Palette& palette, const SoundEffects& sounds,
+                Hover& hover);
 
     Tool Current() const { return current_; }
     // Where a pencil stroke goes on from, in whole canvas pixels: the last press or pencil move.
@@ -24,6 +26,7 @@ private:
     void Choose(Tool tool);
     void OnCanvasPress(int button, float x, float y);
     void OnCanvasMove(int buttons, float x, float y);
+    void OnCanvasRelease(int button);
 
     const Controls& controls_;
     const Folders& folders_;

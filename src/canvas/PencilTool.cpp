@@ -1,5 +1,6 @@
 #include "canvas/PencilTool.h"
 
+#include "canvas/CanvasHistory.h"
 #include "canvas/PointerRounding.h"
 #include "palette/Palette.h"
 
@@ -10,10 +11,20 @@ void PencilTool::StartAt(std::int32_t x, std::int32_t y) {
     lastY_ = y;
 }
 
+void PencilTool::BeginStroke(std::int32_t x, std::int32_t y) {
+    StartAt(x, y);
+    history_.BeginStep();
+}
+
+// A stroke that goes on after its step was ended (an undo while the button is held) is a step
+// of its own.
 void PencilTool::DrawTo(float x, float y) {
+    if (!history_.StepOpen()) history_.BeginStep();
     canvas_.SetForeColor(palette_.CurrentColour());
     canvas_.Line(lastX_, lastY_, x, y);
     StartAt(RoundHalfEven(x), RoundHalfEven(y));
 }
+
+void PencilTool::EndStroke() { history_.EndStep(); }
 
 }  // namespace cg

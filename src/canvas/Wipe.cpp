@@ -2,6 +2,7 @@
 
 #include "assets/Folders.h"
 #include "audio/SoundEffects.h"
+#include "canvas/Undo.h"
 #include "canvas/WipeAnimation.h"
 #include "gallery/Gallery.h"
 
@@ -13,11 +14,11 @@ constexpr int kBlankSheet = 0;
 
 }  // namespace
 
-Wipe::Wipe(Window& window, const Controls& controls, const Folders& folders, const SoundEffects& sounds, const Gallery& gallery)
-    : window_(window), canvas_(controls.canvas), folders_(folders), sounds_(sounds), gallery_(gallery) {
+Wipe::Wipe(Window& window, const Controls& controls, CanvasHistory& history, const Folders& folders, const SoundEffects& sounds,
+           const Gallery& gallery)
+    : window_(window), canvas_(controls.canvas), history_(history), folders_(folders), sounds_(sounds), gallery_(gallery) {
     controls.eraserButton.Click = [this] { OnEraserClick(); };
-    // A blank sheet that cannot be loaded ends the click quietly, through the window's trap.
-    controls.freshPageButton.Click = [this] { WipeCanvas(); };
+    controls.freshPageButton.Click = [this] { OnFreshPageClick(); };
 }
 
 void Wipe::WipeCanvas() {
@@ -30,7 +31,14 @@ void Wipe::WipeCanvas() {
     canvas_.SetPicture(folders_.LoadAsset(PagePicture(kBlankSheet)));
 }
 
+// A blank sheet that cannot be loaded ends the click quietly, through the window's trap.
+void Wipe::OnFreshPageClick() {
+    const CanvasChange freshPage(history_);
+    WipeCanvas();
+}
+
 void Wipe::OnEraserClick() {
+    const CanvasChange erasing(history_);
     WipeCanvas();
     canvas_.SetPicture(folders_.LoadAsset(PagePicture(gallery_.CurrentPage())));
 }

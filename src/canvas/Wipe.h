@@ -4,6 +4,7 @@
 
 namespace cg {
 
+class CanvasHistory;
 class Folders;
 class Gallery;
 class SoundEffects;
@@ -12,16 +13,19 @@ class SoundEffects;
 // animated white sweep over the canvas.
 class Wipe {
 public:
-    Wipe(Window& window, const Controls& controls, const Folders& folders, const SoundEffects& sounds, const Gallery& gallery);
+    Wipe(Window& window, const Controls& controls, CanvasHistory& history, const Folders& folders, const SoundEffects& sounds,
+         const Gallery& gallery);
 
 private:
     // Sweeps the canvas white on the screen, then loads the blank sheet. The image keeps the old
     // page through the whole sweep, so a blank sheet that cannot be loaded leaves it as it was.
     void WipeCanvas();
     void OnEraserClick();
+    void OnFreshPageClick();
 
     Window& window_;
     Canvas& canvas_;
+    CanvasHistory& history_;
     const Folders& folders_;
     const SoundEffects& sounds_;
     const Gallery& gallery_;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "assets/Folders.h"
+#include "canvas/CanvasHistory.h"
+#include "canvas/Undo.h"
 #include "screens/Screens.h"
 #include "toolkit/Trap.h"
 
@@ -21,8 +23,10 @@ std::string LitPicture(int k) { return "\\PICTURE\\GALERIJA1ZUTE_" + TwoDigits(T
 
 }  // namespace
 
-Gallery::Gallery(const Controls& controls, Screens& screens, const Folders& folders)
-    : controls_(controls), screens_(screens), folders_(folders) {
+Gallery::Gallery(const Controls& controls, Screens& screens, CanvasHistory& history, const Folders& folders)
+    : controls_(controls), screens_(screens), history_(history), folders_(folders) {
+    // Taking back a change of page brings back the page the eraser returns to, too.
+    history.TrackPage([this] { return currentPage_; }, [this](int page) { currentPage_ = page; });
     controls.galleryButton.Click = [this] { Open(); };
     for (int k = 1; k <= kThumbnailCount; ++k) {
         Thumbnail(k).MouseMove = [this, k](int, int, float, float) { OnThumbnailMouseMove(k); };
@@ -75,6 +79,7 @@ void Gallery::PutLitThumbnailBack() {
 // page.
 void Gallery::OnThumbnailClick(int k) {
     if (screens_.Current() == Screen::Gallery) {
+        const CanvasChange newPage(history_);
         controls_.canvas.SetPicture(folders_.LoadAsset(PagePicture(k)));
         currentPage_ = k;
         screens_.SetCurrent(Screen::Main);

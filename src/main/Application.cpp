@@ -31,17 +31,19 @@ Application::Application(Services services)
       window_(services.platform),
       controls_(Built(window_, services.applicationDirectory)),
       keyboardLock_(window_),
+      history_(controls_.canvas),
       soundEffects_(services.sound, folders_, controls_.soundButton),
       music_(services.music, folders_, controls_.musicButton, controls_.musicRepeatTimer),
       palette_(controls_.swatches, folders_, soundEffects_),
       screens_(window_, controls_, folders_),
-      gallery_(controls_, screens_, folders_),
+      gallery_(controls_, screens_, history_, folders_),
+      undo_(controls_.undoButton, history_, soundEffects_, folders_),
       overlays_(window_, controls_, screens_, services.shell, folders_),
-      hover_(window_, folders_, {soundEffects_, music_, palette_, gallery_, screens_}),
-      tools_(controls_, folders_, palette_, soundEffects_, hover_),
-      wipe_(window_, controls_, folders_, soundEffects_, gallery_),
+      hover_(window_, folders_, {soundEffects_, music_, palette_, gallery_, screens_, undo_}),
+      tools_(controls_, folders_, history_, palette_, soundEffects_, hover_),
+      wipe_(window_, controls_, history_, folders_, soundEffects_, gallery_),
       printing_(window_, controls_, services.printer, folders_),
-      shortcuts_(window_, controls_, printing_, overlays_) {
+      shortcuts_(window_, controls_, printing_, overlays_, undo_) {
     window_.Unload = [this] { OnUnload(); };
     controls_.yesButton.Click = [this] { Quit(); };
 }

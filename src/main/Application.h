@@ -2,8 +2,10 @@
 #include "assets/Folders.h"
 #include "audio/MusicSwitch.h"
 #include "audio/SoundEffects.h"
+#include "canvas/CanvasHistory.h"
 #include "canvas/CanvasTools.h"
 #include "canvas/Printing.h"
+#include "canvas/Undo.h"
 #include "canvas/Wipe.h"
 #include "gallery/Gallery.h"
 #include "main/Controls.h"
@@ -45,6 +47,7 @@ public:
     SoundEffects& soundEffects() { return soundEffects_; }
     MusicSwitch& music() { return music_; }
     KeyboardLock& keyboardLock() { return keyboardLock_; }
+    CanvasHistory& history() { return history_; }
 
 private:
     void CheckAssets();
@@ -55,11 +58,13 @@ private:
     Window window_;
     Controls controls_;
     KeyboardLock keyboardLock_;
+    CanvasHistory history_;
     SoundEffects soundEffects_;
     MusicSwitch music_;
     Palette palette_;
     Screens screens_;
     Gallery gallery_;
+    Undo undo_;
     Overlays overlays_;
     Hover hover_;
     CanvasTools tools_;

@@ -15,6 +15,7 @@ const std::array<CatalogueEntry, kControlCount> kControlCatalogue{{
     {"eraserButton",      kBox, 825, 412, 112,  61, true,  "\\PICTURE\\GUMICA1.JPG",      A, 53, true},
     {"pencilButton",      kBox, 804, 571,  62,  81, true,  "\\PICTURE\\OLOVKA2.JPG",      B, 52, true},
     {"bucketButton",      kBox, 871, 571,  58,  81, true,  "\\PICTURE\\KAPLJICA1.JPG",    B, 51, true},
+    {"undoButton",        kBox, 937, 571,  64,  81, true,  "\\PICTURE\\UNDO0.JPG",        A, 55, true},
     {"musicRepeatTimer",  ControlKind::Timer, 0, 0, 0, 0, false, "",                      A, -1, false},
     {"printingNotice",    kBox, 312, 259, 400, 250, false, "\\PICTURE\\PRINTING.JPG",     A, 49, false},
     {"backButton",        kBox,  30,   0, 192,  40, false, "\\PICTURE\\BACK1.JPG",        A, 48, false},

@@ -26,6 +26,7 @@ constexpr MainScreenName kMainScreenTools[] = {
     {"soundButton", FreezeBy::Disabling},  {"musicButton", FreezeBy::Disabling},
     {"eraserButton", FreezeBy::Disabling}, {"freshPageButton", FreezeBy::Hiding},
     {"bucketButton", FreezeBy::Disabling}, {"pencilButton", FreezeBy::Disabling},
+    {"undoButton", FreezeBy::Disabling},
 };
 
 }  // namespace
@@ -39,6 +40,7 @@ Controls::Controls(Window& window)
       freshPageButton(Named(window, "freshPageButton")),
       bucketButton(Named(window, "bucketButton")),
       pencilButton(Named(window, "pencilButton")),
+      undoButton(Named(window, "undoButton")),
       backButton(Named(window, "backButton")),
       exitPrompt(Named(window, "exitPrompt")),
       yesButton(Named(window, "yesButton")),

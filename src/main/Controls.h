@@ -29,6 +29,7 @@ struct Controls {
     PictureBox& freshPageButton;
     PictureBox& bucketButton;
     PictureBox& pencilButton;
+    PictureBox& undoButton;
     PictureBox& backButton;
     PictureBox& exitPrompt;
     PictureBox& yesButton;

@@ -5,6 +5,7 @@
 #include "assets/Folders.h"
 #include "audio/MusicSwitch.h"
 #include "audio/SoundEffects.h"
+#include "canvas/Undo.h"
 #include "gallery/Gallery.h"
 #include "main/Catalogue.h"
 #include "palette/Palette.h"
@@ -37,15 +38,15 @@ struct StepName {
 struct RowName {
     std::string_view owner;
     bool guarded;
-    std::array<StepName, 8> steps;  // ends at the first empty target
+    std::array<StepName, 9> steps;  // ends at the first empty target
 };
 
 constexpr bool N = false;  // the normal picture
 constexpr bool H = true;   // the hover picture
 
 // clang-format off
-constexpr RowName kWindowRow{kWindow, false, {{{"galleryButton", N}, {kAllSwatches, N}, {"eraserButton", N}, {"freshPageButton", N}, {"backButton", N}, {kLitThumbnailTarget, N}, {"soundButton", N}, {"musicButton", N}}}};
-constexpr RowName kCanvasRow{"canvas", true, {{{"galleryButton", N}, {"eraserButton", N}, {"freshPageButton", N}, {"soundButton", N}, {"musicButton", N}}}};
+constexpr RowName kWindowRow{kWindow, false, {{{"galleryButton", N}, {kAllSwatches, N}, {"eraserButton", N}, {"freshPageButton", N}, {"backButton", N}, {kLitThumbnailTarget, N}, {"soundButton", N}, {"musicButton", N}, {"undoButton", N}}}};
+constexpr RowName kCanvasRow{"canvas", true, {{{"galleryButton", N}, {"eraserButton", N}, {"freshPageButton", N}, {"soundButton", N}, {"musicButton", N}, {"undoButton", N}}}};
 constexpr RowName kControlRows[] = {
     {"galleryButton",    true,  {{{"galleryButton", H}, {"eraserButton", N}, {"freshPageButton", N}, {"soundButton", N}}}},
     {"soundButton",      true,  {{{"soundButton", H}, {"eraserButton", N}, {"freshPageButton", N}}}},
@@ -53,6 +54,7 @@ constexpr RowName kControlRows[] = {
     {"eraserButton",     true,  {{{"eraserButton", H}, {"freshPageButton", N}}}},
     {"freshPageButton",  true,  {{{"freshPageButton", H}, {"eraserButton", N}}}},
     {"backButton",       true,  {{{"backButton", H}}}},
+    {"undoButton",       true,  {{{"undoButton", H}}}},
     {"exitPrompt",       false, {{{"yesButton", N}, {"noButton", N}}}},
     {"yesButton",        true,  {{{"yesButton", H}}}},
     {"noButton",         true,  {{{"noButton", H}}}},
@@ -93,6 +95,7 @@ Hover::Hover(Window& window, const Folders& folders, Features features) : folder
             else if (step.target == kLitThumbnailTarget) row.steps.push_back({Kind::LitThumbnail, step.lit, nullptr, {}, {}});
             else if (step.target == "soundButton") row.steps.push_back({Kind::SoundButton, step.lit, &Find(window, step.target), {}, {}});
             else if (step.target == "musicButton") row.steps.push_back({Kind::MusicButton, step.lit, &Find(window, step.target), {}, {}});
+            else if (step.target == "undoButton") row.steps.push_back({Kind::UndoButton, step.lit, &Find(window, step.target), {}, {}});
             else {
                 const std::string normal(CatalogueEntryOf(step.target).picture);
                 row.steps.push_back({Kind::Button, step.lit, &Find(window, step.target), normal, HoverPictureOf(normal)});
@@ -124,6 +127,9 @@ void Hover::Run(const Row& row) {
                 step.control->SetPicture(folders_.LoadAsset(lit ? pair.hover : pair.normal));
                 break;
             }
+            case Kind::UndoButton:
+                step.control->SetPicture(folders_.LoadAsset(lit ? features_.undo.HoverPicture() : features_.undo.NormalPicture()));
+                break;
             case Kind::Swatches: features_.palette.ShowAtRest(); break;
             case Kind::LitThumbnail:
                 if (features_.screens.Current() == Screen::Gallery) features_.gallery.PutLitThumbnailBack();

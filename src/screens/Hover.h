@@ -12,6 +12,7 @@ class MusicSwitch;
 class Palette;
 class Screens;
 class SoundEffects;
+class Undo;
 
 // Roll-over pictures. The platform tells nobody when the pointer leaves a control, so a button's
 // own mouse move shows its hover picture and whatever lies around it (the window background, the
@@ -25,6 +26,7 @@ public:
         Palette& palette;
         Gallery& gallery;
         const Screens& screens;
+        const Undo& undo;
     };
     Hover(Window& window, const Folders& folders, Features features);
 
@@ -32,7 +34,7 @@ public:
     void OnCanvasMove() { Run(canvasRow_); }
 
 private:
-    enum class Kind { Button, SoundButton, MusicButton, Swatches, LitThumbnail };
+    enum class Kind { Button, SoundButton, MusicButton, UndoButton, Swatches, LitThumbnail };
     struct Step {
         Kind kind;
         bool lit;                   // the hover picture, else the normal one

@@ -1,17 +1,18 @@
 #include "system/Shortcuts.h"
 
 #include "canvas/Printing.h"
+#include "canvas/Undo.h"
 #include "screens/Overlays.h"
 
 namespace cg {
 namespace {
 
-constexpr int kKeyP = 'P', kKeyX = 'X', kKeyR = 'R';
+constexpr int kKeyP = 'P', kKeyX = 'X', kKeyR = 'R', kKeyZ = 'Z', kKeyY = 'Y';
 
 }  // namespace
 
-Shortcuts::Shortcuts(Window& window, const Controls& controls, Printing& printing, Overlays& overlays)
-    : printing_(printing), overlays_(overlays) {
+Shortcuts::Shortcuts(Window& window, const Controls& controls, Printing& printing, Overlays& overlays, Undo& undo)
+    : printing_(printing), overlays_(overlays), undo_(undo) {
     const auto handler = [this](int keyCode, int modifiers) { OnKeyDown(keyCode, modifiers); };
     window.KeyDown = handler;
     for (const MainScreenMember& member : controls.mainScreen) member.control->KeyDown = handler;
@@ -27,6 +28,8 @@ void Shortcuts::OnKeyDown(int keyCode, int modifiers) {
         case kKeyP: printing_.PrintPage(); break;
         case kKeyX: overlays_.ShowExitPrompt(); break;
         case kKeyR: overlays_.ShowAboutPanel(); break;
+        case kKeyZ: undo_.TakeBack(); break;
+        case kKeyY: undo_.BringBack(); break;
         default: break;
     }
 }

@@ -70,6 +70,17 @@ void Canvas::Line(double x1, double y1, double x2, double y2) {
     Changed(StrokeArea(x1, y1, x2, y2));
 }
 
+void Canvas::WriteImage(const ScreenRect& part, const std::vector<Pixel>& pixels) {
+    const ScreenRect area = part.Intersect({0, 0, kWidth, kHeight});
+    if (area != part || pixels.size() != std::size_t(part.Width()) * std::size_t(part.Height())) return;
+    for (int y = area.top; y < area.bottom; ++y) {
+        const auto from = pixels.begin() + std::ptrdiff_t(y - area.top) * area.Width();
+        std::copy(from, from + area.Width(), image_.begin() + std::ptrdiff_t(y) * kWidth + area.left);
+        if (!autoRedraw_) std::copy(from, from + area.Width(), screen_.begin() + std::ptrdiff_t(y) * kWidth + area.left);
+    }
+    Changed(area);
+}
+
 void Canvas::SetAutoRedraw(bool on) {
     if (on == autoRedraw_) return;
     autoRedraw_ = on;

@@ -35,6 +35,9 @@ public:
     // Paints the 4-connected area of `seed` that holds (x, y) with the fill colour.
     void FloodFill(int x, int y, Pixel seed);
 
+    // Replaces the image pixels of `part` (within the canvas) with `pixels`, row by row.
+    void WriteImage(const ScreenRect& part, const std::vector<Pixel>& pixels);
+
     // A solid stroke of the pen's width with round ends, in the fore colour, clipped at the edges.
     void Line(double x1, double y1, double x2, double y2);
 

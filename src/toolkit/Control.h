@@ -79,6 +79,8 @@ public:
     ClickHandler Click;
     MouseHandler MouseDown;
     MouseHandler MouseMove;
+    // A button let go after a press on this control, wherever the pointer is then.
+    MouseHandler MouseUp;
     KeyHandler KeyDown;
 
 protected:

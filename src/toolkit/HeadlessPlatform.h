@@ -29,13 +29,15 @@ public:
         lastChanged = changed;
         if (onPresent) onPresent(frame, now);
     }
+    // Each of these records its call in `calls`; the refusals below make them fail.
+    bool LockKeyboard() override;
+    void UnlockKeyboard() override;
+    void EnterFullScreen() override;
+    void LeaveFullScreen() override;
     void SetWindowVisible(bool visible) override;
     void MinimizeWindow() override;
     void SetPointer(CursorKind cursor, const Picture* customIcon) override;
-    void EnterFullScreen() override;
-    void LeaveFullScreen() override;
-    bool LockKeyboard() override;
-    void UnlockKeyboard() override;
+    // Throws ProcessEnded with the status.
     [[noreturn]] void EndProcess(int status) override;
 
     void Queue(const InputEvent& event) { queue.push_back(event); }
@@ -60,7 +62,7 @@ public:
     std::vector<ScreenRect> lastChanged;
     // Sees every frame as it is presented, with the clock at that moment.
     std::function<void(const Frame&, std::uint64_t)> onPresent;
-    // Each platform call in order, for tests of sequences ("show", "fullscreen", "restore", ...).
+    // Each platform call in order, for tests of sequences ("show", "full screen", "leave full screen", ...).
     std::vector<std::string> calls;
     // When the window was first shown, on this clock.
     std::optional<std::uint64_t> firstShownAt;

@@ -150,8 +150,13 @@ void Window::DispatchMouseDown(const InputEvent& event) {
 }
 
 void Window::DispatchMouseUp(const InputEvent& event) {
+    Control* captured = capture_;
     buttonsHeld_ &= ~event.button;
     if (buttonsHeld_ == 0) capture_ = nullptr;
+    if (captured != nullptr && captured->MouseUp)
+        Trap(captured->Name(), "release", [&] {
+            captured->MouseUp(event.button, HandlerModifiers(event), event.x - captured->Left(), event.y - captured->Top());
+        });
     if (event.button != kLeftButton) return;
     Control* pressed = leftPressed_;
     leftPressed_ = nullptr;

@@ -20,15 +20,15 @@ TEST(Catalogue, HoldsEveryControlOnceWithItsTabOrder) {
         if (e.tabIndex >= 0) tabs.insert(e.tabIndex);
         boxes += e.kind == ControlKind::PictureBox || e.kind == ControlKind::Canvas;
     }
-    EXPECT_EQ(names.size(), 55u);
-    EXPECT_EQ(boxes, 54);
-    EXPECT_EQ(tabs.size(), 54u);  // 0 .. 54 but 50, which was an unseen label's
+    EXPECT_EQ(names.size(), 56u);
+    EXPECT_EQ(boxes, 55);
+    EXPECT_EQ(tabs.size(), 55u);  // 0 .. 55 but 50, which was an unseen label's
 }
 
 TEST(Catalogue, AtCreationOnlyTheMainScreenIsVisible) {
     TestProgram program;
     const std::set<std::string> expected{"canvas", "galleryButton", "soundButton", "musicButton", "eraserButton",
-                                         "freshPageButton", "pencilButton", "bucketButton", "redSwatch", "greenSwatch",
+                                         "freshPageButton", "pencilButton", "bucketButton", "undoButton", "redSwatch", "greenSwatch",
                                          "yellowSwatch", "lightBlueSwatch", "orangeSwatch", "purpleSwatch", "greySwatch",
                                          "whiteSwatch", "brownSwatch", "blueSwatch", "blackSwatch", "pinkSwatch"};
     std::set<std::string> visible;

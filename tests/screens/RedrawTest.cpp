@@ -71,6 +71,8 @@ TEST(Redraw, AFillAndAStrokeRedrawOnlyTheRowsTheyTouched) {
     // The sun of page 1, a closed area near the top of the canvas.
     d.program.Click(canvas.left + 105.f, canvas.top + 97.f);
     std::vector<ScreenRect> changed = d.Frame();
+    // The first change also lights the undo button, far from the canvas.
+    ASSERT_EQ(std::erase(changed, d.f.controls().undoButton.Bounds()), 1u);
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_TRUE(canvas.Contains(changed[0]));
     EXPECT_TRUE(changed[0].Contains({canvas.left + 105, canvas.top + 97, canvas.left + 106, canvas.top + 98}));

@@ -16,9 +16,9 @@ using test::ShownBackground;
 using test::TestProgram;
 
 const std::vector<std::string> kMainScreen{
-    "canvas",        "galleryButton",   "soundButton",   "musicButton",       "eraserButton",           "freshPageButton",      "bucketButton",
-    "pencilButton",       "redSwatch", "greenSwatch", "yellowSwatch",  "lightBlueSwatch",    "orangeSwatch", "purpleSwatch",
-    "greySwatch",   "whiteSwatch", "brownSwatch", "blueSwatch", "blackSwatch",     "pinkSwatch"};
+    "canvas",       "galleryButton", "soundButton", "musicButton",  "eraserButton",    "freshPageButton", "bucketButton",
+    "pencilButton", "undoButton",    "redSwatch",   "greenSwatch",  "yellowSwatch",    "lightBlueSwatch", "orangeSwatch",
+    "purpleSwatch", "greySwatch",    "whiteSwatch", "brownSwatch",  "blueSwatch",      "blackSwatch",     "pinkSwatch"};
 
 Control& Named(TestProgram& f, const std::string& name) { return *f.window().Find(name); }
 
@@ -50,7 +50,7 @@ TEST(Screens, TheGalleryButtonSwapsTheScreensAndBackSwapsThemBackWithoutTouching
     EXPECT_EQ(Shown(f, f.controls().canvas), page);
 }
 
-TEST(Screens, FreezingTheMainScreenHidesThePaperAndDisablesTheOtherNineteen) {
+TEST(Screens, FreezingTheMainScreenHidesThePaperAndDisablesTheOthers) {
     Started s;
     TestProgram& f = s.f;
     f.app->screens().FreezeMainScreen();

@@ -143,12 +143,13 @@ TEST(Shortcuts, KeysReachOnlyTheFocusedControlAndTheGalleryHasNone) {
     }
 }
 
-TEST(Shortcuts, TheWindowAndExactlyTheTwentyMainScreenControlsHaveTheHandler) {
+TEST(Shortcuts, TheWindowAndExactlyTheMainScreenControlsHaveTheHandler) {
     TestProgram program;
     TestProgram& f = program;
-    std::set<std::string> withHandler{"canvas", "galleryButton", "soundButton", "musicButton", "eraserButton", "freshPageButton", "bucketButton", "pencilButton"};
+    std::set<std::string> withHandler{"canvas",          "galleryButton", "soundButton",  "musicButton", "eraserButton",
+                                      "freshPageButton", "bucketButton",  "pencilButton", "undoButton"};
     for (PictureBox* swatch : f.controls().swatches) withHandler.insert(swatch->Name());
-    ASSERT_EQ(withHandler.size(), 20u);
+    ASSERT_EQ(withHandler.size(), 21u);
     for (const auto& control : f.window().Controls())
         EXPECT_EQ(bool(control->KeyDown), withHandler.count(control->Name()) == 1) << control->Name();
     EXPECT_TRUE(f.window().KeyDown);

@@ -1,0 +1,48 @@
+#pragma once
+#include "toolkit/Control.h"
+
+namespace cg {
+
+class CanvasHistory;
+class Folders;
+class SoundEffects;
+
+// The undo button, and Ctrl+Z and Ctrl+Y for grown-ups: each takes back or brings back one step
+// of the canvas's history, with its own short sound. The button is dimmed while there is
+// nothing to take back; a click on it then does nothing and plays nothing.
+class Undo {
+public:
+    Undo(PictureBox& button, CanvasHistory& history, const SoundEffects& sounds, const Folders& folders);
+
+    void TakeBack();
+    void BringBack();
+
+    // The button's pictures as things stand: dimmed while there is nothing to take back.
+    const char* NormalPicture() const;
+    const char* HoverPicture() const;
+
+private:
+    // After every change of the history: dimmed or lit. A missing picture leaves it as it was.
+    void ShowState();
+
+    PictureBox& button_;
+    CanvasHistory& history_;
+    const SoundEffects& sounds_;
+    const Folders& folders_;
+    bool lit_ = false;  // the button starts dimmed
+};
+
+// A change of the canvas from start to end, as one step of its history: the picture as it is
+// when this is made is what taking the step back returns to.
+class CanvasChange {
+public:
+    explicit CanvasChange(CanvasHistory& history);
+    ~CanvasChange();
+    CanvasChange(const CanvasChange&) = delete;
+    CanvasChange& operator=(const CanvasChange&) = delete;
+
+private:
+    CanvasHistory& history_;
+};
+
+}  // namespace cg
