@@ -3,57 +3,14 @@
 // pictures kept and once with every picture decoded again (the cache emptied before each event).
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 
-#include "audio/SilentSound.h"
-#include "canvas/NoPrinter.h"
-#include "main/Application.h"
-#include "system/Shell.h"
-#include "toolkit/HeadlessPlatform.h"
+#include "BenchProgram.h"
 
 namespace cg {
 namespace {
 
-class NoShell : public Shell {
-public:
-    void StartProgram(const std::string&) override {}
-    void OpenUrl(const std::string&) override {}
-};
-
-// The program started from the build's bin directory, where the pictures lie.
-struct BenchProgram {
-    HeadlessPlatform platform;
-    SilentSoundPlayer sound;
-    SilentMusicSystem music;
-    NoPrinter printer;
-    NoShell shell;
-    std::unique_ptr<Application> app;
-
-    BenchProgram() {
-        app = std::make_unique<Application>(Services{platform, sound, music, printer, shell, CG_BIN_DIR});
-        app->Start();
-        window().RenderNow();
-    }
-    Window& window() { return app->window(); }
-    const Controls& controls() const { return app->controls(); }
-    void MoveTo(float x, float y) {
-        InputEvent e{InputEvent::Type::MouseMove, x, y};
-        window().Dispatch(e);
-    }
-    void Press(float x, float y, bool down) {
-        InputEvent e{down ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp, x, y};
-        e.button = kLeftButton;
-        window().Dispatch(e);
-    }
-    void MoveOver(const Control& c) { MoveTo(c.Left() + float(c.Width()) / 2, c.Top() + float(c.Height()) / 2); }
-    // A press and release without a move first, so no hover picture is part of the figure.
-    void ClickOn(const Control& c) {
-        const float x = c.Left() + float(c.Width()) / 2, y = c.Top() + float(c.Height()) / 2;
-        Press(x, y, true);
-        Press(x, y, false);
-    }
-};
+using bench::BenchProgram;
 
 // Bare background on both screens: left of the canvas, above the swatches, clear of the back button.
 constexpr float kBackgroundX = 10, kBackgroundY = 300;

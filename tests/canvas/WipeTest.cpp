@@ -4,6 +4,7 @@
 
 #include "canvas/WipeAnimation.h"
 #include "canvas/WipePasses.h"
+#include "support/Pages.h"
 #include "support/TestProgram.h"
 #include "toolkit/HeadlessPlatform.h"
 #include "toolkit/Picture.h"
@@ -13,6 +14,7 @@ namespace cg {
 namespace {
 
 using test::ProgramDirectory;
+using test::PixelsOf;
 using test::TestProgram;
 
 constexpr int W = Canvas::kWidth, H = Canvas::kHeight;
@@ -126,13 +128,6 @@ bool HaveAssets() { return std::filesystem::exists(std::filesystem::path(CG_BIN_
 
 #define REQUIRE_ASSETS() \
     if (!HaveAssets()) GTEST_SKIP() << "the pictures are not in " CG_BIN_DIR
-
-std::vector<Pixel> PixelsOf(const PictureRef& picture) {
-    std::vector<Pixel> out(std::size_t(W) * H, kWhite);
-    for (int y = 0; y < std::min(H, picture->height); ++y)
-        for (int x = 0; x < std::min(W, picture->width); ++x) out[std::size_t(y) * W + std::size_t(x)] = picture->at(x, y) & kColourMask;
-    return out;
-}
 
 class Eraser : public testing::Test {
 protected:

@@ -1,5 +1,7 @@
 #pragma once
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "toolkit/Canvas.h"
 #include "toolkit/Picture.h"
@@ -28,5 +30,14 @@ public:
 private:
     std::shared_ptr<Picture> page_;
 };
+
+// A picture as the canvas holds it once loaded: clipped to the canvas, white beyond it.
+inline std::vector<Pixel> PixelsOf(const PictureRef& picture) {
+    std::vector<Pixel> out(std::size_t(Canvas::kWidth) * Canvas::kHeight, Rgb(255, 255, 255));
+    for (int y = 0; y < std::min(Canvas::kHeight, picture->height); ++y)
+        for (int x = 0; x < std::min(Canvas::kWidth, picture->width); ++x)
+            out[std::size_t(y) * Canvas::kWidth + std::size_t(x)] = picture->at(x, y) & kColourMask;
+    return out;
+}
 
 }  // namespace cg::test

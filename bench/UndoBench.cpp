@@ -1,0 +1,88 @@
+// What taking back a step costs, and what the history holds: one undo of the background fill of
+// page 1 with the frame drawn after it, and the memory held after 200 fills and strokes and after
+// 30 page changes, per kind of step.
+#include <benchmark/benchmark.h>
+
+#include "BenchProgram.h"
+
+namespace cg {
+namespace {
+
+using bench::BenchProgram;
+
+constexpr float kCanvasLeft = 30, kCanvasTop = 29;
+
+void FillAt(BenchProgram& program, float x, float y) { program.Click(kCanvasLeft + x, kCanvasTop + y); }
+
+void Stroke(BenchProgram& program, int n) {
+    const float x = float(100 + (n * 37) % 500), y = float(150 + (n * 53) % 400);
+    program.Press(kCanvasLeft + x, kCanvasTop + y, true);
+    for (int i = 1; i <= 8; ++i) program.MoveTo(kCanvasLeft + x + float(i * 12), kCanvasTop + y + float((i % 3) * 9), kLeftButton);
+    program.Press(kCanvasLeft + x + 96, kCanvasTop + y, false);
+}
+
+void BM_UndoBackgroundFill(benchmark::State& state) {
+    BenchProgram program;
+    program.ClickOn(*program.controls().swatches[3]);
+    FillAt(program, 5, 5);
+    program.window().RenderNow();
+    for (auto _ : state) {
+        program.app->history().Undo();
+        program.window().RenderIfNeeded();
+        state.PauseTiming();
+        program.app->history().Redo();
+        program.window().RenderIfNeeded();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UndoBackgroundFill)->Unit(benchmark::kMillisecond);
+
+// 100 fills of the white around the drawing, each in the next colour, between 100 pencil strokes.
+void BM_HistoryAfterFillsAndStrokes(benchmark::State& state) {
+    std::size_t fillBytes = 0, strokeBytes = 0, held = 0, steps = 0;
+    for (auto _ : state) {
+        BenchProgram program;
+        CanvasHistory& history = program.app->history();
+        for (int n = 0; n < 100; ++n) {
+            program.ClickOn(program.controls().bucketButton);
+            program.ClickOn(*program.controls().swatches[std::size_t(n % 12)]);
+            std::size_t before = history.BytesHeld();
+            FillAt(program, 5, 5);
+            fillBytes += history.BytesHeld() - before;
+            program.ClickOn(program.controls().pencilButton);
+            before = history.BytesHeld();
+            Stroke(program, n);
+            strokeBytes += history.BytesHeld() - before;
+        }
+        held = history.BytesHeld();
+        steps = history.Steps();
+    }
+    state.counters["bytes_held"] = double(held);
+    state.counters["steps_kept"] = double(steps);
+    state.counters["bytes_per_fill"] = double(fillBytes) / 100 / double(state.iterations());
+    state.counters["bytes_per_stroke"] = double(strokeBytes) / 100 / double(state.iterations());
+}
+BENCHMARK(BM_HistoryAfterFillsAndStrokes)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_HistoryAfterPageChanges(benchmark::State& state) {
+    std::size_t pageBytes = 0, held = 0, steps = 0;
+    for (auto _ : state) {
+        BenchProgram program;
+        CanvasHistory& history = program.app->history();
+        for (int n = 0; n < 30; ++n) {
+            program.ClickOn(program.controls().galleryButton);
+            const std::size_t before = history.BytesHeld();
+            program.ClickOn(*program.controls().thumbnails[std::size_t((n + 1) % 25)]);
+            pageBytes += history.BytesHeld() - before;
+        }
+        held = history.BytesHeld();
+        steps = history.Steps();
+    }
+    state.counters["bytes_held"] = double(held);
+    state.counters["steps_kept"] = double(steps);
+    state.counters["bytes_per_page_change"] = double(pageBytes) / 30 / double(state.iterations());
+}
+BENCHMARK(BM_HistoryAfterPageChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace cg

@@ -1,0 +1,231 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "canvas/CanvasHistory.h"
+#include "support/Pages.h"
+#include "support/Shown.h"
+#include "support/TestProgram.h"
+#include "toolkit/HeadlessPlatform.h"
+
+namespace cg {
+namespace {
+
+using test::PixelsOf;
+using test::Shown;
+using test::TestProgram;
+
+constexpr float kCanvasLeft = 30, kCanvasTop = 29;
+// Two closed areas of page 1: the white around the drawing and the sun.
+constexpr float kBackgroundX = 5, kBackgroundY = 5;
+constexpr float kSunX = 105, kSunY = 97;
+constexpr const char* kUndoSound = "\\SOUND\\UNDO.WAV";
+
+class Undo : public ::testing::Test {
+protected:
+    void SetUp() override { program.Start(); }
+    std::vector<Pixel> Pixels() { return program.controls().canvas.ImagePixels(); }
+    void Fill(float x, float y) { program.Click(kCanvasLeft + x, kCanvasTop + y); }
+    void Stroke(std::initializer_list<std::pair<float, float>> points) {
+        auto p = points.begin();
+        program.Press(kCanvasLeft + p->first, kCanvasTop + p->second);
+        for (++p; p != points.end(); ++p) program.MoveTo(kCanvasLeft + p->first, kCanvasTop + p->second, kLeftButton);
+        program.Release(kCanvasLeft + (points.end() - 1)->first, kCanvasTop + (points.end() - 1)->second);
+    }
+    void ClickUndo() { program.ClickOn(program.controls().undoButton); }
+    std::string UndoButtonShows() { return Shown(program, program.controls().undoButton); }
+    int UndoSounds() const {
+        int n = 0;
+        for (const std::string& played : program.sound.played) n += played.ends_with(kUndoSound);
+        return n;
+    }
+
+    TestProgram program;
+};
+
+TEST_F(Undo, TwoFillsTakenBackLeaveTheCleanPageAndRedoBringsTheFirstBack) {
+    const auto clean = Pixels();
+    Fill(kBackgroundX, kBackgroundY);
+    const auto afterFirst = Pixels();
+    program.ClickOn(*program.controls().swatches[3]);
+    Fill(kSunX, kSunY);
+    ASSERT_NE(Pixels(), afterFirst);
+
+    ClickUndo();
+    EXPECT_EQ(Pixels(), afterFirst);
+    ClickUndo();
+    EXPECT_EQ(Pixels(), clean);
+    EXPECT_EQ(UndoSounds(), 2);
+
+    program.Key('Y', true);
+    EXPECT_EQ(Pixels(), afterFirst);
+    EXPECT_EQ(UndoSounds(), 3);
+    // Undo never touches the tool, the colour or the switches.
+    EXPECT_EQ(program.app->tools().Current(), Tool::Bucket);
+    EXPECT_EQ(program.CurrentColour(), Rgb(0, 204, 255));
+    EXPECT_TRUE(program.app->soundEffects().On());
+}
+
+TEST_F(Undo, AStrokeIsOneStepHoweverLongAndANewChangeClearsTheRedo) {
+    const auto clean = Pixels();
+    program.ClickOn(program.controls().pencilButton);
+    Stroke({{100, 300}, {150, 310}, {200, 330}, {260, 300}, {300, 350}, {350, 320}, {400, 400}});
+    const auto stroked = Pixels();
+    ASSERT_NE(stroked, clean);
+    program.Key('Z', true);
+    EXPECT_EQ(Pixels(), clean);
+    EXPECT_FALSE(program.app->history().CanUndo());
+
+    Stroke({{500, 100}, {520, 120}});  // a new change: the first stroke cannot come back
+    program.Key('Y', true);
+    EXPECT_NE(Pixels(), stroked);
+    EXPECT_FALSE(program.app->history().CanRedo());
+}
+
+TEST_F(Undo, TheEraserAndTheFreshPageAreTakenBackToTheColouredPage) {
+    Fill(kBackgroundX, kBackgroundY);
+    const auto coloured = Pixels();
+    for (const Control* wipe : {&program.controls().eraserButton, &program.controls().freshPageButton}) {
+        program.ClickOn(*wipe);
+        ASSERT_NE(Pixels(), coloured) << wipe->Name();
+        ClickUndo();
+        EXPECT_EQ(Pixels(), coloured) << wipe->Name();
+    }
+}
+
+TEST_F(Undo, AChosenPageIsTakenBackToThePreviousPageAsTheChildLeftIt) {
+    Fill(kSunX, kSunY);
+    const auto coloured = Pixels();
+    program.ClickOn(program.controls().galleryButton);
+    program.ClickOn(*program.controls().thumbnails[6]);
+    ASSERT_EQ(program.app->gallery().CurrentPage(), 7);
+
+    ClickUndo();
+    EXPECT_EQ(Pixels(), coloured);
+    EXPECT_EQ(program.app->gallery().CurrentPage(), 1);
+    program.Key('Y', true);
+    EXPECT_EQ(program.app->gallery().CurrentPage(), 7);
+    EXPECT_EQ(Pixels(), PixelsOf(program.app->folders().LoadAsset("\\PICTURE\\07.GIF")));
+    program.Key('Z', true);
+    // The eraser goes back to the page on the canvas, not to the one taken back.
+    program.ClickOn(program.controls().eraserButton);
+    EXPECT_EQ(Pixels(), PixelsOf(program.app->folders().LoadAsset("\\PICTURE\\01.GIF")));
+}
+
+TEST_F(Undo, TheButtonIsDimmedExactlyWhenThereIsNothingToTakeBack) {
+    EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO0.JPG");
+    ClickUndo();
+    EXPECT_EQ(UndoSounds(), 0) << "nothing to take back: no sound";
+    program.MoveOver(program.controls().undoButton);
+    EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO0.JPG") << "no hover picture while dimmed";
+
+    Fill(kBackgroundX, kBackgroundY);
+    EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO1.JPG");
+    program.MoveOver(program.controls().undoButton);
+    EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO2.JPG");
+    program.MoveTo(1015, 300);  // the bare background beside the tools
+    EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO1.JPG");
+
+    ClickUndo();
+    EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO0.JPG");
+    program.Key('Y', true);
+    EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO1.JPG");
+}
+
+TEST_F(Undo, TheButtonFreezesAndHidesWithTheMainScreen) {
+    Fill(kBackgroundX, kBackgroundY);
+    const Control& button = program.controls().undoButton;
+    program.Key('X', true);
+    EXPECT_FALSE(button.Enabled());
+    const auto coloured = Pixels();
+    ClickUndo();
+    EXPECT_EQ(Pixels(), coloured);
+    program.ClickOn(program.controls().noButton);
+    EXPECT_TRUE(button.Enabled());
+
+    program.ClickOn(program.controls().galleryButton);
+    EXPECT_FALSE(button.Visible());
+    program.ClickOn(program.controls().backButton);
+    EXPECT_TRUE(button.Visible());
+    ClickUndo();
+    EXPECT_NE(Pixels(), coloured);
+}
+
+// The start picture is read when the window is built, so here only the later ones are missing;
+// a missing start picture leaves any control blank (see the catalogue's tests).
+TEST(UndoAssets, MissingPicturesAndSoundLeaveTheButtonAsItWasButWorking) {
+    TestProgram program(test::ProgramDirectory::Assets::Copied);
+    for (const char* file : {"PICTURE/UNDO0.JPG", "PICTURE/UNDO1.JPG", "PICTURE/UNDO2.JPG", "SOUND/UNDO.WAV"})
+        std::filesystem::remove(program.directory.File(file));
+    program.Start();
+    EXPECT_TRUE(program.platform.fullscreen) << "start-up and the asset check are unaffected";
+    const auto clean = program.controls().canvas.ImagePixels();
+    const std::string before = program.controls().undoButton.PicturePath();
+    program.Click(kCanvasLeft + kBackgroundX, kCanvasTop + kBackgroundY);
+    program.MoveOver(program.controls().undoButton);
+    EXPECT_EQ(program.controls().undoButton.PicturePath(), before);
+    program.ClickOn(program.controls().undoButton);
+    EXPECT_EQ(program.controls().canvas.ImagePixels(), clean);
+}
+
+// The history alone, on a canvas of its own. Stripes one pixel wide are the worst a step can keep:
+// no two neighbours alike.
+class History : public ::testing::Test {
+protected:
+    History() : window(platform), canvas(window.AddCanvas("canvas")) {
+        canvas.SetSize(Canvas::kWidth, Canvas::kHeight);
+        auto stripes = std::make_shared<Picture>(Canvas::kWidth, Canvas::kHeight, kOpaque);
+        for (int y = 0; y < Canvas::kHeight; ++y)
+            for (int x = 0; x < Canvas::kWidth; ++x) stripes->at(x, y) = kOpaque | (x % 2 ? Rgb(200, 200, 255) : Rgb(255, 255, 255));
+        canvas.SetPicture(stripes);
+    }
+    // A band of `rows` rows painted in a colour of its own: one step each.
+    void Paint(CanvasHistory& history, int step, int rows) {
+        history.BeginStep();
+        canvas.SetFillColor(Rgb(10 + step, 20, 30));
+        const int top = (step * rows) % (Canvas::kHeight - rows);
+        canvas.SetForeColor(Rgb(10 + step, 20, 30));
+        for (int y = top; y < top + rows; ++y) canvas.Line(0, y, Canvas::kWidth - 1, y);
+        history.EndStep();
+    }
+    HeadlessPlatform platform;
+    Window window;
+    Canvas& canvas;
+};
+
+TEST_F(History, TheBudgetDropsTheOldestStepsFirstAndTheNewestStillComeBackExactly) {
+    CanvasHistory history(canvas, 256 * 1024);
+    std::vector<std::vector<Pixel>> before;
+    for (int step = 0; step < 40; ++step) {
+        before.push_back(canvas.ImagePixels());
+        Paint(history, step, 2);
+        EXPECT_LE(history.BytesHeld(), 256u * 1024) << "step " << step;
+    }
+    const std::size_t kept = history.Steps();
+    ASSERT_GT(kept, 2u);
+    ASSERT_LT(kept, 40u);
+    for (std::size_t k = 0; k < kept; ++k) {
+        ASSERT_TRUE(history.Undo());
+        EXPECT_EQ(canvas.ImagePixels(), before[before.size() - 1 - k]) << "undo " << k + 1;
+    }
+    EXPECT_FALSE(history.Undo()) << "the oldest steps are gone";
+}
+
+TEST_F(History, AChangeThatChangesNothingIsNoStepAndAStepTooLargeForTheBudgetIsNotKept) {
+    CanvasHistory history(canvas, 64 * 1024);
+    int notices = 0;
+    history.Changed = [&] { ++notices; };
+    history.BeginStep();
+    history.EndStep();
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(notices, 0);
+    history.BeginStep();
+    canvas.PaintPixel(0, 0, Rgb(9, 9, 9));
+    canvas.PaintPixel(Canvas::kWidth - 1, Canvas::kHeight - 1, Rgb(9, 9, 9));
+    history.EndStep();
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(history.BytesHeld(), 0u);
+}
+
+}  // namespace
+}  // namespace cg
