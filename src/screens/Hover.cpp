@@ -91,15 +91,13 @@ Hover::Hover(Window& window, const Folders& folders, Features features) : folder
         }
         for (const StepName& step : name.steps) {
             if (step.target.empty()) break;
-            if (step.target == kAllSwatches) row.steps.push_back({Kind::Swatches, step.lit, nullptr, {}, {}});
-            else if (step.target == kLitThumbnailTarget) row.steps.push_back({Kind::LitThumbnail, step.lit, nullptr, {}, {}});
-            else if (step.target == "soundButton") row.steps.push_back({Kind::SoundButton, step.lit, &Find(window, step.target), {}, {}});
-            else if (step.target == "musicButton") row.steps.push_back({Kind::MusicButton, step.lit, &Find(window, step.target), {}, {}});
-            else if (step.target == "undoButton") row.steps.push_back({Kind::UndoButton, step.lit, &Find(window, step.target), {}, {}});
-            else {
-                const std::string normal(CatalogueEntryOf(step.target).picture);
-                row.steps.push_back({Kind::Button, step.lit, &Find(window, step.target), normal, HoverPictureOf(normal)});
+            Step resolved{KindOf(step.target), step.lit, nullptr, {}, {}};
+            if (resolved.kind != Kind::Swatches && resolved.kind != Kind::LitThumbnail) resolved.control = &Find(window, step.target);
+            if (resolved.kind == Kind::Button) {
+                resolved.normal = CatalogueEntryOf(step.target).picture;
+                resolved.hover = HoverPictureOf(resolved.normal);
             }
+            row.steps.push_back(std::move(resolved));
         }
         return row;
     };
@@ -109,6 +107,17 @@ Hover::Hover(Window& window, const Folders& folders, Features features) : folder
         Control& owner = Find(window, name.owner);
         owner.MouseMove = [this, row = resolve(name)](int, int, float, float) { Run(row); };
     }
+}
+
+// Targets whose pictures follow a feature's state; every other button has the catalogue's picture
+// and its hover twin.
+Hover::Kind Hover::KindOf(std::string_view target) {
+    if (target == kAllSwatches) return Kind::Swatches;
+    if (target == kLitThumbnailTarget) return Kind::LitThumbnail;
+    if (target == "soundButton") return Kind::SoundButton;
+    if (target == "musicButton") return Kind::MusicButton;
+    if (target == "undoButton") return Kind::UndoButton;
+    return Kind::Button;
 }
 
 void Hover::Run(const Row& row) {

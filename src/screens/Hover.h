@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/Window.h"
@@ -48,6 +49,7 @@ private:
         std::vector<Step> steps;
     };
 
+    static Kind KindOf(std::string_view target);
     // Loads the row's pictures in order; the first picture that cannot be read ends the handler
     // (the window's trap reports it), leaving the ones before it in place.
     void Run(const Row& row);
