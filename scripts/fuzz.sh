@@ -12,7 +12,7 @@ corpus=build-fuzz/corpus
 mkdir -p "$corpus"/{picture,canvas,path}
 cp -n data/PICTURE/*.GIF data/PICTURE/*.ICO data/PICTURE/BOJE1_0*.JPG data/PICTURE/PAPIR1.JPG "$corpus/picture/" 2>/dev/null || true
 printf '%s' '/HOME/ANA/BOOK\\PICTURE\\01.GIF' > "$corpus/path/seed1"
-printf '%s' 'C:\\\\MUSIC\\001.MID' > "$corpus/path/seed2"
+printf '%s' '/home/ana/Book\\\\MUSIC\\001.MID' > "$corpus/path/seed2"
 head -c 256 data/PICTURE/01.GIF > "$corpus/canvas/seed1"
 for target in picture canvas path; do
     echo "fuzz: $target"

@@ -62,10 +62,10 @@ std::string ResolveUncached(const std::string& folded) {
 
 }  // namespace
 
-std::string FoldSeparators(std::string_view windowsPath) {
+std::string FoldSeparators(std::string_view programPath) {
     std::string out;
-    out.reserve(windowsPath.size());
-    for (char c : windowsPath) {
+    out.reserve(programPath.size());
+    for (char c : programPath) {
         if (c == '\\') c = '/';
         if (c == '/' && !out.empty() && out.back() == '/') continue;
         out += c;
@@ -73,13 +73,13 @@ std::string FoldSeparators(std::string_view windowsPath) {
     return out;
 }
 
-std::string ResolvePath(std::string_view windowsPath) {
+std::string ResolvePath(std::string_view programPath) {
     // Every mouse move asks for the same few dozen pictures: remember each answer, and trust it
     // only while the file it names is still there.
     static std::unordered_map<std::string, std::string> cache;
-    std::string key(windowsPath);
+    std::string key(programPath);
     if (auto it = cache.find(key); it != cache.end() && Exists(it->second)) return it->second;
-    std::string resolved = ResolveUncached(FoldSeparators(windowsPath));
+    std::string resolved = ResolveUncached(FoldSeparators(programPath));
     if (cache.size() > 4096) cache.clear();
     if (Exists(resolved)) cache[key] = resolved;
     return resolved;

@@ -25,7 +25,7 @@ struct Picture {
 using PictureRef = std::shared_ptr<const Picture>;
 
 // Reads a JPEG, GIF, ICO or BMP file, recognised by its content. `path` may be written the
-// Windows way (backslashes, doubled separators, any letter case): it goes through ResolvePath.
+// program's way (backslashes, doubled separators, any letter case): it goes through ResolvePath.
 // A missing, unreadable or undecodable file throws ToolkitError. Decoded pictures are kept in a
 // cache (PictureCache.h) that is checked against the file's size and modification time on every
 // call, so a file that went missing or changed is never hidden by it; while a picture is cached,
