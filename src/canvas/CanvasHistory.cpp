@@ -94,26 +94,20 @@ void CanvasHistory::EndStep() {
     Notify();
 }
 
-bool CanvasHistory::Undo() {
-    EndStep();
-    if (done_.empty()) return false;
-    Step step = std::move(done_.back());
-    done_.pop_back();
-    bytesHeld_ -= step.Bytes();
-    if (!Swap(step)) return false;
-    Store(undone_, std::move(step));
-    Notify();
-    return true;
-}
+bool CanvasHistory::Undo() { return MoveNewest(done_, undone_); }
 
-bool CanvasHistory::Redo() {
+bool CanvasHistory::Redo() { return MoveNewest(undone_, done_); }
+
+// Undo and redo are the same move between the two sides: the newest step of one is swapped with
+// the canvas and becomes the newest of the other.
+bool CanvasHistory::MoveNewest(std::deque<Step>& from, std::deque<Step>& to) {
     EndStep();
-    if (undone_.empty()) return false;
-    Step step = std::move(undone_.back());
-    undone_.pop_back();
+    if (from.empty()) return false;
+    Step step = std::move(from.back());
+    from.pop_back();
     bytesHeld_ -= step.Bytes();
     if (!Swap(step)) return false;
-    Store(done_, std::move(step));
+    Store(to, std::move(step));
     Notify();
     return true;
 }

@@ -64,6 +64,7 @@ private:
         int page = 0;
     };
 
+    bool MoveNewest(std::deque<Step>& from, std::deque<Step>& to);
     // Puts the step's pixels and page on the canvas and keeps the canvas's own in their place.
     bool Swap(Step& step);
     void Store(std::deque<Step>& into, Step step);
