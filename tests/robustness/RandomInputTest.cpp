@@ -76,6 +76,7 @@ public:
         if (!misdirected_.empty()) why << misdirected_ << " received an event while hidden or disabled; ";
         if (f.CurrentColour() <= 9) why << "the current colour is an outline colour; ";
         if (f.controls().canvas.ImagePixels().size() != std::size_t(Canvas::kWidth) * Canvas::kHeight) why << "the canvas changed size; ";
+        if (f.app->history().BytesHeld() > CanvasHistory::kDefaultBudgetBytes) why << "the undo history is over its budget; ";
         const bool main = f.controls().canvas.Visible(), gallery = f.controls().backButton.Visible();
         if (main && gallery) why << "both screens are visible; ";
         const Screen current = f.app->screens().Current();
@@ -132,12 +133,12 @@ private:
     }
 
     void Key() {
-        static constexpr std::uint32_t kCtrlLetters[] = {'P', 'X', 'R', 'A'};
+        static constexpr std::uint32_t kCtrlLetters[] = {'P', 'X', 'R', 'A', 'Z', 'Y'};
         static constexpr std::uint32_t kOthers[] = {kKeyEscape, kKeyF1, kKeyLeftSuper, kKeyRightSuper, kKeyMenu, kKeyShift, 'Q', '7', kKeyTab};
         const int which = Pick(10);
         if (which < 5) {
             // Printing waits three seconds; keep it to a few.
-            const std::uint32_t letter = kCtrlLetters[Pick(4)];
+            const std::uint32_t letter = kCtrlLetters[Pick(6)];
             if (letter == 'P' && Pick(4) != 0) return;
             program_->Key(letter, true);
         } else if (which < 7) {
