@@ -37,50 +37,52 @@ void BM_UndoBackgroundFill(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoBackgroundFill)->Unit(benchmark::kMillisecond);
 
+// What one change adds to the history.
+template <class Change>
+double BytesAddedBy(const CanvasHistory& history, Change change) {
+    const std::size_t before = history.BytesHeld();
+    change();
+    return double(history.BytesHeld() - before);
+}
+
+void ReportHistory(benchmark::State& state, const CanvasHistory& history) {
+    state.counters["bytes_held"] = double(history.BytesHeld());
+    state.counters["steps_kept"] = double(history.Steps());
+}
+
 // 100 fills of the white around the drawing, each in the next colour, between 100 pencil strokes.
+// One run each: what is measured is memory, not time.
 void BM_HistoryAfterFillsAndStrokes(benchmark::State& state) {
-    std::size_t fillBytes = 0, strokeBytes = 0, held = 0, steps = 0;
     for (auto _ : state) {
         BenchProgram program;
-        CanvasHistory& history = program.app->history();
+        const CanvasHistory& history = program.app->history();
+        double fillBytes = 0, strokeBytes = 0;
         for (int n = 0; n < 100; ++n) {
             program.ClickOn(program.controls().bucketButton);
             program.ClickOn(*program.controls().swatches[std::size_t(n % 12)]);
-            std::size_t before = history.BytesHeld();
-            FillAt(program, 5, 5);
-            fillBytes += history.BytesHeld() - before;
+            fillBytes += BytesAddedBy(history, [&] { FillAt(program, 5, 5); });
             program.ClickOn(program.controls().pencilButton);
-            before = history.BytesHeld();
-            Stroke(program, n);
-            strokeBytes += history.BytesHeld() - before;
+            strokeBytes += BytesAddedBy(history, [&] { Stroke(program, n); });
         }
-        held = history.BytesHeld();
-        steps = history.Steps();
+        ReportHistory(state, history);
+        state.counters["bytes_per_fill"] = fillBytes / 100;
+        state.counters["bytes_per_stroke"] = strokeBytes / 100;
     }
-    state.counters["bytes_held"] = double(held);
-    state.counters["steps_kept"] = double(steps);
-    state.counters["bytes_per_fill"] = double(fillBytes) / 100 / double(state.iterations());
-    state.counters["bytes_per_stroke"] = double(strokeBytes) / 100 / double(state.iterations());
 }
 BENCHMARK(BM_HistoryAfterFillsAndStrokes)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_HistoryAfterPageChanges(benchmark::State& state) {
-    std::size_t pageBytes = 0, held = 0, steps = 0;
     for (auto _ : state) {
         BenchProgram program;
-        CanvasHistory& history = program.app->history();
+        const CanvasHistory& history = program.app->history();
+        double pageBytes = 0;
         for (int n = 0; n < 30; ++n) {
             program.ClickOn(program.controls().galleryButton);
-            const std::size_t before = history.BytesHeld();
-            program.ClickOn(*program.controls().thumbnails[std::size_t((n + 1) % 25)]);
-            pageBytes += history.BytesHeld() - before;
+            pageBytes += BytesAddedBy(history, [&] { program.ClickOn(*program.controls().thumbnails[std::size_t((n + 1) % 25)]); });
         }
-        held = history.BytesHeld();
-        steps = history.Steps();
+        ReportHistory(state, history);
+        state.counters["bytes_per_page_change"] = pageBytes / 30;
     }
-    state.counters["bytes_held"] = double(held);
-    state.counters["steps_kept"] = double(steps);
-    state.counters["bytes_per_page_change"] = double(pageBytes) / 30 / double(state.iterations());
 }
 BENCHMARK(BM_HistoryAfterPageChanges)->Iterations(1)->Unit(benchmark::kMillisecond);
 

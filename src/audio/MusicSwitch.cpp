@@ -24,7 +24,7 @@ MusicSwitch::MusicSwitch(MusicSystem& system, const Folders& folders, PictureBox
 // enters it through the trap: the first failing step ends the click, what it changed before stays.
 void MusicSwitch::OnClick() {
     if (!session_) session_ = system_.OpenSession();
-    loader_ = session_->CreateLoader();
+    const std::shared_ptr<MusicLoader> loader = session_->CreateLoader();
     performance_ = session_->CreatePerformance();
     SetVolume(kVolumeIdle);
     if (!on_) {
@@ -32,7 +32,7 @@ void MusicSwitch::OnClick() {
         // silence, and the next click takes the way back to off.
         playing_ = true;
         on_ = true;
-        piece_ = loader_->LoadPiece(folders_.ProgramPath(kTune));
+        piece_ = loader->LoadPiece(folders_.ProgramPath(kTune));
         SetVolume(kVolumePlaying);
         playback_ = performance_->Play(piece_);
         repeatTimer_.SetEnabled(true);

@@ -41,7 +41,6 @@ private:
     const Folders& folders_;
     Timer& repeatTimer_;
     std::shared_ptr<MusicSession> session_;
-    std::shared_ptr<MusicLoader> loader_;
     std::shared_ptr<MusicPerformance> performance_;
     std::shared_ptr<MusicPiece> piece_;
     std::shared_ptr<MusicPlayback> playback_;

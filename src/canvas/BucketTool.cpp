@@ -1,7 +1,7 @@
 #include "canvas/BucketTool.h"
 
 #include "audio/SoundEffects.h"
-#include "canvas/Undo.h"
+#include "canvas/CanvasHistory.h"
 #include "palette/Palette.h"
 
 namespace cg {

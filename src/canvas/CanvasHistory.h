@@ -85,4 +85,17 @@ private:
     std::size_t bytesHeld_ = 0;
 };
 
+// A change of the canvas from start to end, as one step of its history: the picture as it is
+// when this is made is what taking the step back returns to.
+class CanvasChange {
+public:
+    explicit CanvasChange(CanvasHistory& history) : history_(history) { history_.BeginStep(); }
+    ~CanvasChange() { history_.EndStep(); }
+    CanvasChange(const CanvasChange&) = delete;
+    CanvasChange& operator=(const CanvasChange&) = delete;
+
+private:
+    CanvasHistory& history_;
+};
+
 }  // namespace cg

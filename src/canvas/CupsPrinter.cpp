@@ -10,7 +10,6 @@
 namespace cg {
 namespace {
 
-
 // How long the program may wait on the scheduler: the child is waiting too.
 constexpr int kConnectTimeoutMs = 3000;
 constexpr double kReplyTimeoutSeconds = 5.0;

@@ -40,8 +40,4 @@ void Undo::ShowState() {
     Trap("undo button", [&] { button_.SetPicture(folders_.LoadAsset(NormalPicture())); });
 }
 
-CanvasChange::CanvasChange(CanvasHistory& history) : history_(history) { history_.BeginStep(); }
-
-CanvasChange::~CanvasChange() { history_.EndStep(); }
-
 }  // namespace cg

@@ -32,17 +32,4 @@ private:
     bool lit_ = false;  // the button starts dimmed
 };
 
-// A change of the canvas from start to end, as one step of its history: the picture as it is
-// when this is made is what taking the step back returns to.
-class CanvasChange {
-public:
-    explicit CanvasChange(CanvasHistory& history);
-    ~CanvasChange();
-    CanvasChange(const CanvasChange&) = delete;
-    CanvasChange& operator=(const CanvasChange&) = delete;
-
-private:
-    CanvasHistory& history_;
-};
-
 }  // namespace cg

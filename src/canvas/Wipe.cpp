@@ -2,7 +2,7 @@
 
 #include "assets/Folders.h"
 #include "audio/SoundEffects.h"
-#include "canvas/Undo.h"
+#include "canvas/CanvasHistory.h"
 #include "canvas/WipeAnimation.h"
 #include "gallery/Gallery.h"
 

@@ -1,22 +1,14 @@
 #include "gallery/Gallery.h"
 
-#include <cstdio>
 #include <string>
 
 #include "assets/Folders.h"
 #include "canvas/CanvasHistory.h"
-#include "canvas/Undo.h"
 #include "screens/Screens.h"
 #include "toolkit/Trap.h"
 
 namespace cg {
 namespace {
-
-std::string TwoDigits(int n) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
 
 std::string WhitePicture(int k) { return "\\PICTURE\\GALERIJA1BELE_" + TwoDigits(ThumbnailPictureNumber(k)) + ".JPG"; }
 std::string LitPicture(int k) { return "\\PICTURE\\GALERIJA1ZUTE_" + TwoDigits(ThumbnailPictureNumber(k)) + ".JPG"; }

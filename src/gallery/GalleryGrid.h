@@ -21,9 +21,10 @@ constexpr float GridTop(int k) { return kGridFirstRowTop + kGridRowStep * float(
 // The thumbnail pictures are numbered on a grid of their own: 2 per column, 18 per row.
 constexpr int ThumbnailPictureNumber(int k) { return 18 * GridRowOf(k) + 2 * GridColumnOf(k) + 1; }
 
+// The pictures' file names number them in two digits: 1 is "01".
+inline std::string TwoDigits(int n) { return {char('0' + n / 10 % 10), char('0' + n % 10)}; }
+
 // The colouring page k (1 to 25) as the canvas loads it; page 0 is the blank sheet.
-inline std::string PagePicture(int k) {
-    return std::string("\\PICTURE\\") + char('0' + k / 10 % 10) + char('0' + k % 10) + ".GIF";
-}
+inline std::string PagePicture(int k) { return "\\PICTURE\\" + TwoDigits(k) + ".GIF"; }
 
 }  // namespace cg

@@ -76,6 +76,12 @@ const CatalogueEntry& CatalogueEntryOf(std::string_view name) {
     throw ToolkitError("the catalogue has no " + std::string(name));
 }
 
+Control& CatalogueControl(Window& window, std::string_view name) {
+    Control* control = window.Find(std::string(name));
+    if (control == nullptr) throw ToolkitError("the catalogue has no " + std::string(name));
+    return *control;
+}
+
 void BuildControls(Window& window, const std::string& programDirectory) {
     for (const CatalogueEntry& entry : kControlCatalogue) {
         const std::string name(entry.name);
@@ -102,7 +108,7 @@ void BuildControls(Window& window, const std::string& programDirectory) {
     }
     window.SetCursor(CursorKind::A);
     Trap("window", "start picture", [&] { window.SetBackground(LoadPicture(programDirectory + std::string(kMainBackground))); });
-    window.SetFocus(window.Find("canvas"));
+    window.SetFocus(&CatalogueControl(window, "canvas"));
 }
 
 }  // namespace cg

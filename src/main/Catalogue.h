@@ -31,6 +31,10 @@ inline constexpr int kTimerInterval = 500;
 // The catalogue's entry for a control; throws ToolkitError for a name it does not hold.
 const CatalogueEntry& CatalogueEntryOf(std::string_view name);
 
+// The control the catalogue made under `name` in `window`; throws ToolkitError for a name it
+// does not hold.
+Control& CatalogueControl(Window& window, std::string_view name);
+
 // Creates the controls of the catalogue in `window`, with their start pictures read from the
 // program's directory, sets the window's background and gives the canvas the focus. A start
 // picture that cannot be read leaves its control without a picture.

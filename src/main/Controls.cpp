@@ -3,16 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "toolkit/ToolkitError.h"
+#include "main/Catalogue.h"
 
 namespace cg {
 namespace {
 
 template <class T = PictureBox>
 T& Named(Window& window, std::string_view name) {
-    Control* control = window.Find(std::string(name));
-    if (control == nullptr) throw ToolkitError("the catalogue has no " + std::string(name));
-    return static_cast<T&>(*control);
+    return static_cast<T&>(CatalogueControl(window, name));
 }
 
 // The main screen before its swatches. The fresh-page button is the one control a freeze hides

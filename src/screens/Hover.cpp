@@ -65,12 +65,6 @@ constexpr RowName kControlRows[] = {
 };
 // clang-format on
 
-Control& Find(Window& window, std::string_view name) {
-    Control* control = window.Find(std::string(name));
-    if (control == nullptr) throw ToolkitError("the window has no " + std::string(name));
-    return *control;
-}
-
 // A button's hover picture is its normal picture numbered 2 instead of 1.
 std::string HoverPictureOf(std::string normal) {
     const std::size_t one = normal.rfind("1.");
@@ -86,13 +80,13 @@ Hover::Hover(Window& window, const Folders& folders, Features features) : folder
         Row row;
         row.guarded = name.guarded;
         if (name.owner != kWindow) {
-            row.owner = &Find(window, name.owner);
+            row.owner = &CatalogueControl(window, name.owner);
             row.guardTop = float(CatalogueEntryOf(name.owner).top);
         }
         for (const StepName& step : name.steps) {
             if (step.target.empty()) break;
             Step resolved{KindOf(step.target), step.lit, nullptr, {}, {}};
-            if (resolved.kind != Kind::Swatches && resolved.kind != Kind::LitThumbnail) resolved.control = &Find(window, step.target);
+            if (resolved.kind != Kind::Swatches && resolved.kind != Kind::LitThumbnail) resolved.control = &CatalogueControl(window, step.target);
             if (resolved.kind == Kind::Button) {
                 resolved.normal = CatalogueEntryOf(step.target).picture;
                 resolved.hover = HoverPictureOf(resolved.normal);
@@ -104,7 +98,7 @@ Hover::Hover(Window& window, const Folders& folders, Features features) : folder
     window.MouseMove = [this, row = resolve(kWindowRow)](int, int, float, float) { Run(row); };
     canvasRow_ = resolve(kCanvasRow);
     for (const RowName& name : kControlRows) {
-        Control& owner = Find(window, name.owner);
+        Control& owner = CatalogueControl(window, name.owner);
         owner.MouseMove = [this, row = resolve(name)](int, int, float, float) { Run(row); };
     }
 }
