@@ -82,6 +82,8 @@ public:
     // A button let go after a press on this control, wherever the pointer is then.
     MouseHandler MouseUp;
     KeyHandler KeyDown;
+    // A key let go while this control has the focus.
+    KeyHandler KeyUp;
 
 protected:
     // The control's area, or a part of it in its own pixels, must be drawn again. Nothing of a

@@ -170,21 +170,31 @@ void Window::DispatchMouseUp(const InputEvent& event) {
 int Window::HandlerModifiers(const InputEvent& event) const { return event.modifiers & ~FilteredModifiers; }
 
 void Window::DispatchKey(const InputEvent& event) {
+    // The record of held keys sees every key, withheld or not: a Shift under a palm is still a
+    // key down.
+    keysHeld_.Note(event.key, platform_.NowMs());
     // The filter decides first; what it discards never reaches a handler.
     if (KeyboardFilter) {
         bool discard = false;
         Trap("keyboard filter", [&] { discard = KeyboardFilter(event.key); });
         if (discard) return;
     }
-    if (IsKeyPress(event.key.message)) DeliverKeyDown(int(event.key.record.keyCode), HandlerModifiers(event));
+    const int keyCode = int(event.key.record.keyCode);
+    if (IsKeyPress(event.key.message)) DeliverKeyDown(keyCode, HandlerModifiers(event));
+    else if (IsKeyRelease(event.key.message)) DeliverKeyUp(keyCode, HandlerModifiers(event));
 }
 
-void Window::DeliverKeyDown(int keyCode, int modifierMask) {
+void Window::DeliverKeyDown(int keyCode, int modifierMask) { DeliverKey(keyCode, modifierMask, &Control::KeyDown, KeyDown, "key"); }
+
+void Window::DeliverKeyUp(int keyCode, int modifierMask) { DeliverKey(keyCode, modifierMask, &Control::KeyUp, KeyUp, "key up"); }
+
+void Window::DeliverKey(int keyCode, int modifierMask, KeyHandler Control::*controlHandler, KeyHandler& windowHandler, const char* what) {
     if (!visible_) return;  // a window out of sight has no keys
     if (focus_ != nullptr) {
-        if (focus_->KeyDown) Trap(focus_->Name(), "key", [&] { focus_->KeyDown(keyCode, modifierMask); });
-    } else if (KeyDown) {
-        Trap("window", "key", [&] { KeyDown(keyCode, modifierMask); });
+        KeyHandler& handler = focus_->*controlHandler;
+        if (handler) Trap(focus_->Name(), what, [&] { handler(keyCode, modifierMask); });
+    } else if (windowHandler) {
+        Trap("window", what, [&] { windowHandler(keyCode, modifierMask); });
     }
 }
 
@@ -216,9 +226,10 @@ void Window::Dispatch(const InputEvent& event) {
             else UnloadWindow();
             break;
         case InputEvent::Type::Activated:
-            // No button stays held across a minimise: its release went to someone else.
+            // No button or key stays held across a minimise: its release went to someone else.
             minimized_ = false;
             buttonsHeld_ = 0;
+            keysHeld_.ForgetHeld();
             capture_ = leftPressed_ = nullptr;
             Invalidate();
             break;

@@ -8,6 +8,7 @@
 #include "toolkit/Canvas.h"
 #include "toolkit/Control.h"
 #include "toolkit/DirtyRegion.h"
+#include "toolkit/HeldKeys.h"
 #include "toolkit/Platform.h"
 
 namespace cg {
@@ -51,6 +52,7 @@ public:
     // while no control has the focus, and the unload.
     MouseHandler MouseMove;
     KeyHandler KeyDown;
+    KeyHandler KeyUp;
     std::function<void()> Unload;
     // The desktop asks the window to close. Without a handler the window unloads.
     std::function<void()> CloseRequest;
@@ -104,6 +106,11 @@ public:
     // A key as the window's key handling receives it after the filter: to the control with the
     // focus, or to the window when none has it.
     void DeliverKeyDown(int keyCode, int modifierMask);
+    void DeliverKeyUp(int keyCode, int modifierMask);
+
+    // The keys down now and when each was last pressed, the withheld ones included: a handler can
+    // tell a key pressed on its own from one among a handful.
+    const HeldKeys& KeysHeld() const { return keysHeld_; }
 
     // Called by controls.
     void ControlAvailabilityChanged(Control& control);
@@ -117,6 +124,7 @@ private:
     void DispatchMouseUp(const InputEvent& event);
     void DispatchKey(const InputEvent& event);
     int HandlerModifiers(const InputEvent& event) const;
+    void DeliverKey(int keyCode, int modifierMask, KeyHandler Control::*controlHandler, KeyHandler& windowHandler, const char* what);
     bool CanTakeFocus(const Control& control) const;
     void MoveFocusOnFrom(const Control& control);
     void UpdatePointer();
@@ -130,6 +138,7 @@ private:
     Control* capture_ = nullptr;     // where the press began, while any button is held
     Control* leftPressed_ = nullptr; // where the left button went down, for the click
     int buttonsHeld_ = 0;
+    HeldKeys keysHeld_;
     bool minimized_ = false;
     float pointerX_ = -1, pointerY_ = -1;
     const void* shownPointer_ = nullptr;

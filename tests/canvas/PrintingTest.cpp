@@ -84,7 +84,8 @@ TEST(Printing, RightAfterStartSavesAndPrintsTheCleanFirstPage) {
     bool noticeShown = false;
     f.window().MouseMove = [&](int, int, float, float) { noticeShown = f.controls().printingNotice.Visible(); };
     program.platform.Queue(InputEvent{InputEvent::Type::MouseMove, 1000, 5});
-    const std::uint64_t began = program.platform.now;
+    // The chord comes after a quiet half second: the command is given then.
+    const std::uint64_t began = program.platform.now + Shortcuts::kQuietBeforeChordMs;
 
     program.Key(kP, true);
 
@@ -221,7 +222,8 @@ TEST_P(PrintingSavesTo, TheFirstPlaceThatTakesThePageOrNowhere) {
     const std::string inUserFolder = userData + "/crayon-garden/MY_PICTURE/01.GIF";
     TestProgram& f = program;
     const std::vector<Pixel> page = f.controls().canvas.ImagePixels();
-    const std::uint64_t began = program.platform.now;
+    // The chord comes after a quiet half second: the command is given then.
+    const std::uint64_t began = program.platform.now + Shortcuts::kQuietBeforeChordMs;
 
     program.Key(kP, true);
 

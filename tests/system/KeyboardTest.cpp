@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "support/TestProgram.h"
 #include "toolkit/sdl/SdlKeys.h"
@@ -70,10 +71,13 @@ TEST(KeyboardFilter, WithheldKeysNeverReachAHandlerNorTheModifierMask) {
     program.SendKey(kX, false, kAltHeldFlag);
     program.SendKey(kKeyControl, false, kAltHeldFlag);
     program.SendKey(kKeyAlt, false);
-    // Shift is withheld, so it never shows in the mask: Ctrl+Shift+R is Ctrl+R to the program.
+    // Shift is withheld, so it never shows in the mask; but it is a key down, so Ctrl+Shift+R is
+    // no grown-up's chord. Let go, Ctrl+R is.
     program.SendKey(kKeyShift, true);
     program.Key(kR, true);
+    EXPECT_FALSE(f.controls().aboutPanel.Visible());
     program.SendKey(kKeyShift, false);
+    program.Key(kR, true);
     EXPECT_TRUE(f.controls().aboutPanel.Visible());
 }
 
@@ -102,6 +106,23 @@ struct ShortcutCase {
     const char* expected;  // "print", "prompt", "panel" or "" for nothing
 };
 
+// The modifiers of `mask` held around the key, Alt with its flag on every event, after a quiet
+// half second.
+void PressWithModifiers(TestProgram& program, std::uint32_t key, int mask) {
+    const std::uint32_t alt = (mask & kAltMask) ? std::uint32_t(kAltHeldFlag) : 0u;
+    const struct {
+        int bit;
+        std::uint32_t code;
+    } modifiers[] = {{kCtrlMask, kKeyControl}, {kShiftMask, kKeyShift}, {kAltMask, kKeyAlt}};
+    program.Wait(Shortcuts::kQuietBeforeChordMs);
+    for (const auto& m : modifiers)
+        if (mask & m.bit) program.SendKey(m.code, true, alt);
+    program.SendKey(key, true, alt);
+    program.SendKey(key, false, alt);
+    for (const auto& m : modifiers)
+        if (mask & m.bit) program.SendKey(m.code, false, m.code == kKeyAlt ? 0 : alt);
+}
+
 TEST(Shortcuts, CtrlAloneWithPXOrRAndNothingElse) {
     const ShortcutCase cases[] = {
         {kP, kCtrlMask, "print"}, {kX, kCtrlMask, "prompt"}, {kR, kCtrlMask, "panel"},
@@ -113,7 +134,7 @@ TEST(Shortcuts, CtrlAloneWithPXOrRAndNothingElse) {
         program.Start();
         TestProgram& f = program;
         ASSERT_EQ(f.window().Focus(), &f.controls().canvas);
-        f.controls().canvas.KeyDown(int(c.key), c.mask);
+        PressWithModifiers(program, c.key, c.mask);
         const std::string what = std::to_string(c.key) + " mask " + std::to_string(c.mask);
         EXPECT_EQ(program.printer.pages.size(), std::string(c.expected) == "print" ? 1u : 0u) << what;
         EXPECT_EQ(f.controls().exitPrompt.Visible(), std::string(c.expected) == "prompt") << what;
@@ -150,9 +171,13 @@ TEST(Shortcuts, TheWindowAndExactlyTheMainScreenControlsHaveTheHandler) {
                                       "freshPageButton", "bucketButton",  "pencilButton", "undoButton"};
     for (PictureBox* swatch : f.controls().swatches) withHandler.insert(swatch->Name());
     ASSERT_EQ(withHandler.size(), 21u);
-    for (const auto& control : f.window().Controls())
+    for (const auto& control : f.window().Controls()) {
+        if (control.get() == &f.controls().grownUpCheck) continue;  // the check's own keys: the digits
         EXPECT_EQ(bool(control->KeyDown), withHandler.count(control->Name()) == 1) << control->Name();
+        EXPECT_EQ(bool(control->KeyUp), withHandler.count(control->Name()) == 1) << control->Name();
+    }
     EXPECT_TRUE(f.window().KeyDown);
+    EXPECT_TRUE(f.window().KeyUp);
     // The window's handler is the same routine: with the focus nowhere, Ctrl+R opens the panel.
     program.Start();
     f.window().SetFocus(nullptr);
@@ -206,7 +231,7 @@ public:
     void Move(SDL_Keycode key, bool down) {
         const Uint16 modifier = ModifierOf(key);
         held_ = Uint16(down ? held_ | modifier : held_ & ~modifier);
-        window_.Dispatch(TranslateKeyEvent(key, SDL_SCANCODE_UNKNOWN, held_, down, 0));
+        window_.Dispatch(TranslateKeyEvent(key, ScancodeOf(key), held_, down, 0));
     }
     void Tap(SDL_Keycode key) {
         Move(key, true);
@@ -214,6 +239,20 @@ public:
     }
 
 private:
+    // Left and right keys of a kind share a key code; the scan code tells them apart.
+    static SDL_Scancode ScancodeOf(SDL_Keycode key) {
+        switch (key) {
+            case SDLK_LCTRL: return SDL_SCANCODE_LCTRL;
+            case SDLK_RCTRL: return SDL_SCANCODE_RCTRL;
+            case SDLK_LALT: return SDL_SCANCODE_LALT;
+            case SDLK_RALT: return SDL_SCANCODE_RALT;
+            case SDLK_LSHIFT: return SDL_SCANCODE_LSHIFT;
+            case SDLK_RSHIFT: return SDL_SCANCODE_RSHIFT;
+            case SDLK_LGUI: return SDL_SCANCODE_LGUI;
+            case SDLK_RGUI: return SDL_SCANCODE_RGUI;
+            default: return key >= SDLK_a && key <= SDLK_z ? SDL_Scancode(SDL_SCANCODE_A + (key - SDLK_a)) : SDL_SCANCODE_UNKNOWN;
+        }
+    }
     static Uint16 ModifierOf(SDL_Keycode key) {
         switch (key) {
             case SDLK_LCTRL: return KMOD_LCTRL;
@@ -262,6 +301,7 @@ TEST(Shortcuts, NoOrderOfCtrlWithAWithheldModifierLeavesCtrlHeld) {
                 EXPECT_FALSE(f.controls().aboutPanel.Visible()) << what;
                 EXPECT_TRUE(program.printer.pages.empty()) << what;
 
+                program.Wait(Shortcuts::kQuietBeforeChordMs);
                 keyboard.Move(SDLK_LCTRL, true);
                 keyboard.Tap(SDLK_x);
                 keyboard.Move(SDLK_LCTRL, false);
@@ -272,20 +312,101 @@ TEST(Shortcuts, NoOrderOfCtrlWithAWithheldModifierLeavesCtrlHeld) {
 }
 
 // Held together, Ctrl and a withheld modifier: with Alt (or AltGr) every key is withheld; Shift and
-// Super are never reported, so to the shortcuts it is Ctrl alone.
+// Super are never reported, but they are keys down, so it is no grown-up's chord either.
 TEST(Shortcuts, CtrlXWhileAWithheldModifierIsHeld) {
-    const struct {
-        SDL_Keycode key;
-        bool prompt;
-    } cases[] = {{SDLK_LALT, false}, {SDLK_RALT, false}, {SDLK_LSHIFT, true}, {SDLK_LGUI, true}};
-    for (const auto& c : cases) {
+    for (const SDL_Keycode modifier : {SDLK_LALT, SDLK_RALT, SDLK_LSHIFT, SDLK_LGUI}) {
         TestProgram program;
         program.Start();
         SdlKeyboard keyboard(program.window());
         keyboard.Move(SDLK_LCTRL, true);
-        keyboard.Move(c.key, true);
+        keyboard.Move(modifier, true);
         keyboard.Tap(SDLK_x);
-        EXPECT_EQ(program.controls().exitPrompt.Visible(), c.prompt) << SDL_GetKeyName(c.key);
+        EXPECT_FALSE(program.controls().exitPrompt.Visible()) << SDL_GetKeyName(modifier);
+    }
+}
+
+// What a grown-up chord did: the printed pages, the prompt, the panel.
+std::string Reached(TestProgram& program) {
+    std::string reached;
+    if (!program.printer.pages.empty()) reached += "print ";
+    if (program.controls().exitPrompt.Visible()) reached += "prompt ";
+    if (program.controls().aboutPanel.Visible()) reached += "panel ";
+    return reached;
+}
+
+const char* ChordResult(SDL_Keycode letter) { return letter == SDLK_p ? "print " : letter == SDLK_x ? "prompt " : "panel "; }
+
+// A palm on the keyboard holds Ctrl and the letter among other keys, in any order: nothing. Ctrl
+// with the letter alone, after a quiet half second, still works; right after another key it does
+// not, and half a second later it does again.
+TEST(Shortcuts, APalmOrAChordAmongOtherKeysDoesNothingAndACleanChordWorks) {
+    constexpr SDL_Keycode L = SDLK_UNKNOWN;  // stands for the chord's letter in the palms below
+    const struct {
+        const char* what;
+        std::vector<SDL_Keycode> pressed;  // in this order, then let go in the reverse order
+        bool releaseInPressOrder;
+    } palms[] = {
+        {"Ctrl, the letter, then three more", {SDLK_LCTRL, L, SDLK_a, SDLK_s, SDLK_d}, false},
+        {"Ctrl, the letter, then three more, let go in press order", {SDLK_LCTRL, L, SDLK_a, SDLK_s, SDLK_d}, true},
+        {"others first", {SDLK_q, SDLK_w, SDLK_LCTRL, L, SDLK_e}, false},
+        {"the letter before Ctrl", {L, SDLK_LCTRL, SDLK_f, SDLK_g, SDLK_h}, true},
+        {"Ctrl among the others", {SDLK_z, SDLK_LCTRL, SDLK_c, L, SDLK_v}, false},
+        {"Ctrl with two letters", {SDLK_LCTRL, L, SDLK_t}, true},
+        {"Ctrl with two letters, the other first", {SDLK_LCTRL, SDLK_t, L}, false},
+        {"both Ctrl keys", {SDLK_LCTRL, SDLK_RCTRL, L}, false},
+        {"with Shift", {SDLK_LSHIFT, SDLK_LCTRL, L}, false},
+        {"with Super", {SDLK_LCTRL, SDLK_LGUI, L}, true},
+    };
+    for (const SDL_Keycode letter : {SDLK_p, SDLK_x, SDLK_r}) {
+        for (const auto& palm : palms) {
+            const std::string what = std::string(SDL_GetKeyName(letter)) + ": " + palm.what;
+            TestProgram program;
+            program.Start();
+            SdlKeyboard keyboard(program.window());
+            std::vector<SDL_Keycode> keys = palm.pressed;
+            for (SDL_Keycode& key : keys) key = key == L ? letter : key;
+            for (const SDL_Keycode key : keys) keyboard.Move(key, true);
+            if (!palm.releaseInPressOrder) std::reverse(keys.begin(), keys.end());
+            for (const SDL_Keycode key : keys) keyboard.Move(key, false);
+            EXPECT_EQ(Reached(program), "") << what;
+        }
+
+        const auto chord = [](SdlKeyboard& keyboard, SDL_Keycode key) {
+            keyboard.Move(SDLK_LCTRL, true);
+            keyboard.Tap(key);
+            keyboard.Move(SDLK_LCTRL, false);
+        };
+        {
+            TestProgram program;
+            program.Start();
+            SdlKeyboard keyboard(program.window());
+            program.Wait(Shortcuts::kQuietBeforeChordMs);
+            chord(keyboard, letter);
+            EXPECT_EQ(Reached(program), ChordResult(letter)) << SDL_GetKeyName(letter) << " alone";
+        }
+        {
+            TestProgram program;
+            program.Start();
+            SdlKeyboard keyboard(program.window());
+            program.Wait(Shortcuts::kQuietBeforeChordMs);
+            keyboard.Tap(SDLK_k);
+            program.Wait(Shortcuts::kQuietBeforeChordMs - 100);
+            chord(keyboard, letter);
+            EXPECT_EQ(Reached(program), "") << SDL_GetKeyName(letter) << " 0.4 s after another key";
+            program.Wait(Shortcuts::kQuietBeforeChordMs);
+            chord(keyboard, letter);
+            EXPECT_EQ(Reached(program), ChordResult(letter)) << SDL_GetKeyName(letter) << " half a second later";
+        }
+        {
+            // A key held down by a sleeve: no chord, however long it is held.
+            TestProgram program;
+            program.Start();
+            SdlKeyboard keyboard(program.window());
+            keyboard.Move(SDLK_j, true);
+            program.Wait(5000);
+            chord(keyboard, letter);
+            EXPECT_EQ(Reached(program), "") << SDL_GetKeyName(letter) << " with a key held";
+        }
     }
 }
 
