@@ -38,14 +38,15 @@ Application::Application(Services services)
       screens_(window_, controls_, folders_),
       gallery_(controls_, screens_, history_, folders_),
       undo_(controls_.undoButton, history_, soundEffects_, folders_),
-      overlays_(window_, controls_, screens_, services.shell, folders_),
+      grownUpCheck_(window_, controls_, folders_),
+      overlays_(window_, controls_, screens_, grownUpCheck_, services.shell, folders_, services_.settings),
       hover_(window_, folders_, {soundEffects_, music_, palette_, gallery_, screens_, undo_}),
       tools_(controls_, folders_, history_, palette_, soundEffects_, hover_),
       wipe_(window_, controls_, history_, folders_, soundEffects_, gallery_),
       printing_(window_, controls_, services.printer, folders_),
       shortcuts_(window_, controls_, printing_, overlays_, undo_) {
     window_.Unload = [this] { OnUnload(); };
-    controls_.yesButton.Click = [this] { Quit(); };
+    controls_.yesButton.Click = [this] { OnYes(); };
 }
 
 void Application::Start() {
@@ -86,6 +87,12 @@ void Application::Quit() {
     });
     keyboardLock_.Remove();
     services_.platform.EndProcess(0);
+}
+
+// Where the family asked for it (a child's own kiosk session, say), "yes" is a grown-up's door too.
+void Application::OnYes() {
+    if (services_.settings.exitCheck) grownUpCheck_.Ask([this] { Quit(); });
+    else Quit();
 }
 
 void Application::OnUnload() {

@@ -11,6 +11,7 @@
 #include "main/Controls.h"
 #include "main/Services.h"
 #include "palette/Palette.h"
+#include "screens/GrownUpCheck.h"
 #include "screens/Hover.h"
 #include "screens/Overlays.h"
 #include "screens/Screens.h"
@@ -51,6 +52,7 @@ public:
 
 private:
     void CheckAssets();
+    void OnYes();
     void OnUnload();
 
     Services services_;
@@ -65,6 +67,7 @@ private:
     Screens screens_;
     Gallery gallery_;
     Undo undo_;
+    GrownUpCheck grownUpCheck_;
     Overlays overlays_;
     Hover hover_;
     CanvasTools tools_;

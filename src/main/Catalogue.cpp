@@ -11,6 +11,11 @@ using enum CursorKind;
 
 // clang-format off
 const std::array<CatalogueEntry, kControlCount> kControlCatalogue{{
+    {"grownUpDigit1",     kBox, 362, 369,  84,  84, false, "",                            A, -1, false},
+    {"grownUpDigit2",     kBox, 470, 369,  84,  84, false, "",                            A, -1, false},
+    {"grownUpDigit3",     kBox, 578, 369,  84,  84, false, "",                            A, -1, false},
+    {"grownUpCloseButton",kBox, 632, 269,  73,  27, false, "\\PICTURE\\GROWNUPCLOSE1.JPG", A, -1, false},
+    {"grownUpCheck",      kBox, 312, 259, 400, 250, false, "\\PICTURE\\GROWNUP.JPG",      Standard, 56, false},
     {"freshPageButton",   kBox, 936, 412,  63,  61, true,  "\\PICTURE\\PAPIR1.JPG",       A, 54, true},
     {"eraserButton",      kBox, 825, 412, 112,  61, true,  "\\PICTURE\\GUMICA1.JPG",      A, 53, true},
     {"pencilButton",      kBox, 804, 571,  62,  81, true,  "\\PICTURE\\OLOVKA2.JPG",      B, 52, true},

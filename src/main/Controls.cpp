@@ -48,8 +48,11 @@ Controls::Controls(Window& window)
       productLink(Named(window, "productLink")),
       makerLink(Named(window, "makerLink")),
       printingNotice(Named(window, "printingNotice")),
+      grownUpCheck(Named(window, "grownUpCheck")),
+      grownUpCloseButton(Named(window, "grownUpCloseButton")),
       musicRepeatTimer(Named<Timer>(window, "musicRepeatTimer")) {
     for (int k = 1; k <= kThumbnailCount; ++k) thumbnails[std::size_t(k - 1)] = &Named(window, "thumbnail" + std::to_string(k));
+    for (std::size_t k = 0; k < grownUpDigits.size(); ++k) grownUpDigits[k] = &Named(window, "grownUpDigit" + std::to_string(k + 1));
     for (std::size_t s = 0; s < kSwatchCount; ++s) swatches[s] = &Named(window, kSwatches[s].control);
     for (const MainScreenName& member : kMainScreenTools) mainScreen.push_back({&Named(window, member.name), member.freeze});
     for (PictureBox* swatch : swatches) mainScreen.push_back({swatch, FreezeBy::Disabling});

@@ -39,6 +39,9 @@ struct Controls {
     PictureBox& productLink;
     PictureBox& makerLink;
     PictureBox& printingNotice;
+    PictureBox& grownUpCheck;
+    PictureBox& grownUpCloseButton;
+    std::array<PictureBox*, 3> grownUpDigits{};             // left to right
     Timer& musicRepeatTimer;
     std::array<PictureBox*, kThumbnailCount> thumbnails{};  // thumbnails[0] is thumbnail 1
     std::array<PictureBox*, kSwatchCount> swatches{};       // in the order of kSwatches

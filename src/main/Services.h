@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "main/Settings.h"
 #include "main/UserDataDirectory.h"
 
 namespace cg {
@@ -25,6 +26,7 @@ struct Services {
     // The user's own data folder, where the printed page goes when the program's folder is not
     // writable (a system-wide install). Tests name a temporary one.
     std::string userDataDirectory = UserDataDirectory();
+    Settings settings{};
 };
 
 }  // namespace cg

@@ -50,7 +50,7 @@ int main(int, char**) {
         cg::FluidMusicSystem music(audio);
         cg::CupsPrinter printer;
         cg::ProcessShell shell;
-        cg::Application application(cg::Services{platform, sound, music, printer, shell, directory});
+        cg::Application application(cg::Services{platform, sound, music, printer, shell, directory, cg::UserDataDirectory(), cg::SettingsFromEnvironment()});
         application.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "crayon-garden: %s\n", error.what());

@@ -62,6 +62,8 @@ constexpr RowName kControlRows[] = {
     {"aboutCloseButton", true,  {{{"aboutCloseButton", H}}}},
     {"makerLink",        true,  {{{"makerLink", H}}}},
     {"productLink",      true,  {{{"productLink", H}}}},
+    {"grownUpCheck",     false, {{{"grownUpCloseButton", N}}}},
+    {"grownUpCloseButton", true, {{{"grownUpCloseButton", H}}}},
 };
 // clang-format on
 

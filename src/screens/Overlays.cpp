@@ -3,6 +3,8 @@
 #include <initializer_list>
 
 #include "assets/Folders.h"
+#include "main/Settings.h"
+#include "screens/GrownUpCheck.h"
 #include "screens/Screens.h"
 #include "system/FileUrl.h"
 #include "system/Shell.h"
@@ -22,12 +24,13 @@ void SetAllVisible(std::initializer_list<PictureBox*> controls, bool visible) {
 
 }  // namespace
 
-Overlays::Overlays(Window& window, const Controls& controls, Screens& screens, Shell& shell, const Folders& folders)
-    : window_(window), controls_(controls), screens_(screens), shell_(shell), folders_(folders) {
+Overlays::Overlays(Window& window, const Controls& controls, Screens& screens, GrownUpCheck& check, Shell& shell, const Folders& folders,
+                   const Settings& settings)
+    : window_(window), controls_(controls), screens_(screens), check_(check), shell_(shell), folders_(folders), settings_(settings) {
     controls.noButton.Click = [this] { CloseExitPrompt(); };
     controls.aboutCloseButton.Click = [this] { CloseAboutPanel(); };
-    controls.productLink.Click = [this] { OpenWebPage(kProductPage); };
-    controls.makerLink.Click = [this] { OpenWebPage(kMakerPage); };
+    controls.productLink.Click = [this] { FollowLink(kProductPage); };
+    controls.makerLink.Click = [this] { FollowLink(kMakerPage); };
 }
 
 void Overlays::ShowExitPrompt() {
@@ -48,6 +51,14 @@ void Overlays::CloseExitPrompt() {
 void Overlays::CloseAboutPanel() {
     SetAllVisible({&controls_.aboutPanel, &controls_.productLink, &controls_.makerLink, &controls_.aboutCloseButton}, false);
     screens_.UnfreezeCurrentScreen();
+}
+
+void Overlays::FollowLink(const char* page) {
+    if (settings_.kiosk) return;
+    check_.Ask([this, page] {
+        CloseAboutPanel();
+        OpenWebPage(page);
+    });
 }
 
 // Minimises first, so the browser comes up in front of the desktop rather than behind the

@@ -4,16 +4,23 @@
 namespace cg {
 
 class Folders;
+class GrownUpCheck;
 class Screens;
 class Shell;
+struct Settings;
 
 // The exit prompt (Ctrl+X) and the about panel (Ctrl+R): pictures laid over whichever screen is
 // current, which is frozen underneath so only the overlay's buttons respond. What is showing is
 // recorded nowhere but in the visibility of the overlay's controls. The prompt's "yes" belongs to
 // the application, which ends the program.
+//
+// A link leaves the book for the browser, so it asks the grown-up check first; then the panel
+// closes, so that coming back to the window finds the colouring, not a second way out. In a
+// kiosk there is no browser to go to and the links open nothing.
 class Overlays {
 public:
-    Overlays(Window& window, const Controls& controls, Screens& screens, Shell& shell, const Folders& folders);
+    Overlays(Window& window, const Controls& controls, Screens& screens, GrownUpCheck& check, Shell& shell, const Folders& folders,
+             const Settings& settings);
 
     void ShowExitPrompt();
     void ShowAboutPanel();
@@ -21,13 +28,16 @@ public:
 private:
     void CloseExitPrompt();
     void CloseAboutPanel();
+    void FollowLink(const char* page);
     void OpenWebPage(const char* page);
 
     Window& window_;
     const Controls& controls_;
     Screens& screens_;
+    GrownUpCheck& check_;
     Shell& shell_;
     const Folders& folders_;
+    const Settings& settings_;
 };
 
 }  // namespace cg

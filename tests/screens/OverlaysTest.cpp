@@ -131,13 +131,20 @@ void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.control; }
 
 class OverlayLinks : public ::testing::TestWithParam<LinkCase> {};
 
-TEST_P(OverlayLinks, MinimiseAndOpenTheBundledPageLeavingThePanelOpen) {
+// A link leaves the book only through the grown-up check: the click alone opens nothing; the
+// digits typed, the panel closes, the window goes and the page opens.
+TEST_P(OverlayLinks, OpenTheBundledPageOnlyAfterTheGrownUpCheckWithThePanelClosed) {
     TestProgram program;
     program.Start();
     TestProgram& f = program;
     program.Key(kR, true);
     program.ClickOn(*f.window().Find(GetParam().control));
+    EXPECT_TRUE(f.controls().grownUpCheck.Visible());
+    EXPECT_TRUE(program.shell.opened.empty());
+    EXPECT_FALSE(program.platform.minimized);
 
+    ASSERT_TRUE(program.PassGrownUpCheck());
+    EXPECT_FALSE(f.controls().grownUpCheck.Visible());
     EXPECT_TRUE(program.platform.minimized);
     EXPECT_EQ(program.platform.calls.back(), "minimize");
     ASSERT_EQ(program.shell.opened.size(), 1u);
@@ -150,14 +157,15 @@ TEST_P(OverlayLinks, MinimiseAndOpenTheBundledPageLeavingThePanelOpen) {
     ASSERT_GE(url.size(), tail.size());
     EXPECT_EQ(url.substr(url.size() - tail.size()), tail) << url;
 
-    // Back from the browser: the panel is still there, the screen still frozen, the lock held.
-    EXPECT_TRUE(AllVisible({&f.controls().aboutPanel, &f.controls().productLink, &f.controls().makerLink, &f.controls().aboutCloseButton}, true));
-    ExpectMainScreenFrozen(f, true);
+    // Back from the browser: the colouring, not a second way out; the lock still held.
+    f.window().Dispatch(InputEvent{InputEvent::Type::Activated});
+    EXPECT_TRUE(AllVisible({&f.controls().aboutPanel, &f.controls().productLink, &f.controls().makerLink, &f.controls().aboutCloseButton}, false));
+    ExpectMainScreenFrozen(f, false);
     EXPECT_TRUE(program.platform.keyboardLocked);
 }
 
 // A double click is queued before the window has gone: its second click, meant for a window no
-// longer there, must not start the browser again. Back in front, a new click opens the page anew.
+// longer there, must not ask again. Back in front, the panel and a link lead out once more.
 TEST_P(OverlayLinks, ADoubleClickOpensThePageOnceAndTheWindowBackTakesClicksAgain) {
     TestProgram program;
     program.Start();
@@ -165,12 +173,30 @@ TEST_P(OverlayLinks, ADoubleClickOpensThePageOnceAndTheWindowBackTakesClicksAgai
     program.Key(kR, true);
     const Control& link = *f.window().Find(GetParam().control);
     program.ClickOn(link);
+    ASSERT_TRUE(program.PassGrownUpCheck());
     program.ClickOn(link);
     EXPECT_EQ(program.shell.opened.size(), 1u);
+    EXPECT_FALSE(f.controls().grownUpCheck.Visible());
 
     f.window().Dispatch(InputEvent{InputEvent::Type::Activated});
+    program.Key(kR, true);
     program.ClickOn(link);
+    ASSERT_TRUE(program.PassGrownUpCheck());
     EXPECT_EQ(program.shell.opened.size(), 2u);
+}
+
+// In a kiosk the book is the whole session: no browser to go to, no check to pass.
+TEST_P(OverlayLinks, InAKioskOpenNothing) {
+    Settings kiosk;
+    kiosk.kiosk = true;
+    TestProgram program(kiosk);
+    program.Start();
+    program.Key(kR, true);
+    program.ClickOn(*program.window().Find(GetParam().control));
+    EXPECT_FALSE(program.controls().grownUpCheck.Visible());
+    EXPECT_TRUE(program.shell.opened.empty());
+    EXPECT_FALSE(program.platform.minimized);
+    EXPECT_TRUE(program.controls().aboutPanel.Visible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, OverlayLinks,

@@ -2,6 +2,7 @@
 
 #include <stdlib.h>
 
+#include <cctype>
 #include <filesystem>
 #include <stdexcept>
 
@@ -31,8 +32,8 @@ ProgramDirectory::~ProgramDirectory() {
     fs::remove_all(root_, ignored);
 }
 
-TestProgram::TestProgram(ProgramDirectory::Assets assets) : directory(assets) {
-    app = std::make_unique<Application>(Services{platform, sound, music, printer, shell, directory.Path(), directory.UserData()});
+TestProgram::TestProgram(ProgramDirectory::Assets assets, Settings settings) : directory(assets) {
+    app = std::make_unique<Application>(Services{platform, sound, music, printer, shell, directory.Path(), directory.UserData(), settings});
 }
 
 TestProgram::TestProgram(WithoutUserData) {
@@ -90,10 +91,29 @@ InputEvent TestProgram::MakeKey(std::uint32_t keyCode, bool down, std::uint32_t 
 }
 
 void TestProgram::Key(std::uint32_t keyCode, bool ctrl) {
+    // The clock moves on; what is queued stays queued.
+    if (ctrl) platform.now += Shortcuts::kQuietBeforeChordMs;
     if (ctrl) SendKey(kKeyControl, true);
     SendKey(keyCode, true);
     SendKey(keyCode, false);
     if (ctrl) SendKey(kKeyControl, false);
+}
+
+std::vector<int> TestProgram::GrownUpDigits() const {
+    std::vector<int> digits;
+    for (const PictureBox* key : controls().grownUpDigits) {
+        const std::string path = key->PicturePath();
+        const std::size_t at = path.rfind("KEY");
+        if (at != std::string::npos && at + 3 < path.size() && std::isdigit(static_cast<unsigned char>(path[at + 3])))
+            digits.push_back(path[at + 3] - '0');
+    }
+    return digits;
+}
+
+bool TestProgram::PassGrownUpCheck() {
+    if (!controls().grownUpCheck.Visible()) return false;
+    for (const int digit : GrownUpDigits()) Key(std::uint32_t('0' + digit));
+    return true;
 }
 
 void TestProgram::Wait(std::uint64_t ms) {

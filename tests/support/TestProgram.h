@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "audio/SilentSound.h"
 #include "main/Application.h"
@@ -36,7 +37,8 @@ private:
 // shell. Tests drive it with input at window coordinates and read its state.
 class TestProgram {
 public:
-    explicit TestProgram(ProgramDirectory::Assets assets = ProgramDirectory::Assets::Linked);
+    explicit TestProgram(ProgramDirectory::Assets assets = ProgramDirectory::Assets::Linked, Settings settings = {});
+    explicit TestProgram(Settings settings) : TestProgram(ProgramDirectory::Assets::Linked, settings) {}
     // The user's own data folder is not known (no home, no XDG folder).
     struct WithoutUserData {};
     explicit TestProgram(WithoutUserData);
@@ -52,8 +54,13 @@ public:
     // A click in the middle of a control.
     void ClickOn(const Control& control);
     void MoveOver(const Control& control);
-    // A key pressed and released; `ctrl` holds Ctrl around it.
+    // A key pressed and released; `ctrl` holds Ctrl around it, as a grown-up's hand that has
+    // done nothing else for the half second before.
     void Key(std::uint32_t keyCode, bool ctrl = false);
+    // The digits the grown-up check shows, typed one by one; false when it is not showing.
+    bool PassGrownUpCheck();
+    // The digits the grown-up check shows now.
+    std::vector<int> GrownUpDigits() const;
     // One key moving, with the modifiers a real keyboard would report held at that moment.
     void SendKey(std::uint32_t keyCode, bool down, std::uint32_t flags = 0);
     // The same event made but not sent, for the platform's queue; the keyboard's state moves on.

@@ -600,6 +600,43 @@ def main():
         rfinal.paste(n, rect[:2])
     save(rfinal, "CTRL-R-1.JPG", q=95)
 
+    # grown-up check ---------------------------------------------------------------------
+    # No words: a small keyboard over three keys with digits says "type these". A typed key
+    # turns green with a tick. The keys are cut from the middle key's place (the panel's
+    # colours change only from top to bottom).
+    check = layout.control("grownUpCheck")
+    keyboard = ('<rect x="138" y="26" width="124" height="62" rx="10" fill="white" stroke="%s" stroke-width="3"/>' % INK
+                + "".join('<rect x="%d" y="%d" width="14" height="12" rx="3" fill="#dfe9f5" stroke="%s" stroke-width="1.5"/>'
+                          % (148 + 18 * col, 34 + 16 * row, INK) for row in range(3) for col in range(6))
+                + '<path d="M200 94 L200 104 M193 98 L200 106 L207 98" stroke="%s" stroke-width="3" fill="none" '
+                  'stroke-linecap="round" stroke-linejoin="round"/>' % INK)
+    cbg = panel(check.width, check.height, "#eafbe4", "#fff6d6", "#2ecc71", keyboard)
+    key_r = layout.relative("grownUpDigit2", "grownUpCheck")
+
+    def keycap(face, edge, label_svg, pressed):
+        drop = 3 if pressed else 0
+        return layer(key_r.width, key_r.height,
+                     '<rect x="6" y="10" width="72" height="70" rx="14" fill="%s"/>' % edge
+                     + '<rect x="6" y="%d" width="72" height="64" rx="14" fill="%s" stroke="%s" stroke-width="3"/>'
+                     % (4 + drop, face, INK) + label_svg(drop))
+
+    for digit in range(10):
+        art = keycap("#ffffff", "#9fb3c8", lambda d, n=digit: text(42, 55 + d, str(n), 50), False)
+        save(with_effect(cut(cbg, *key_r), art, "normal"), "KEY%d.JPG" % digit)
+    tick_svg = lambda d: ('<path d="M24 %d L37 %d L60 %d" stroke="white" stroke-width="9" fill="none" '
+                          'stroke-linecap="round" stroke-linejoin="round"/>' % (38 + d, 52 + d, 26 + d))
+    save(with_effect(cut(cbg, *key_r), keycap("#2ecc71", "#1e8c4e", tick_svg, True), "flat"), "KEYDONE.JPG")
+    cclose_r = layout.relative("grownUpCloseButton", "grownUpCheck")
+    cclose_art = layer(cclose_r.width, cclose_r.height, plate(cclose_r.width, cclose_r.height, "#ff8a80", "#c0392b", 11, 2, "#e8302e")
+                       + '<path d="M12 9 L20 17 M20 9 L12 17" stroke="white" stroke-width="3" stroke-linecap="round"/>'
+                       + text(45, 19, "Close", 14, fill="white"))
+    cfinal = cbg.copy()
+    close1 = with_effect(cut(cbg, *cclose_r), cclose_art, "normal")
+    save(close1, "GROWNUPCLOSE1.JPG")
+    save(with_effect(cut(cbg, *cclose_r), cclose_art, "hover"), "GROWNUPCLOSE2.JPG")
+    cfinal.paste(close1, cclose_r[:2])
+    save(cfinal, "GROWNUP.JPG", q=90)
+
     # printing notice ----------------------------------------------------------------
     printer = ('<rect x="140" y="40" width="120" height="60" fill="white" stroke="%s" stroke-width="3"/>'
                '<path d="M160 60 Q180 45 200 60 T240 60" stroke="#ff6b9a" stroke-width="4" fill="none"/>'

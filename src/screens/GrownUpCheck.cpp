@@ -1,0 +1,89 @@
+#include "screens/GrownUpCheck.h"
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "assets/Folders.h"
+#include "toolkit/Trap.h"
+
+namespace cg {
+namespace {
+
+constexpr const char* kTypedPicture = "\\PICTURE\\KEYDONE.JPG";
+
+std::string DigitPicture(int digit) { return "\\PICTURE\\KEY" + std::to_string(digit) + ".JPG"; }
+
+// The digit a key types, from the row above the letters or the number pad; -1 for any other key.
+int DigitOf(int keyCode) {
+    constexpr int kRowZero = '0', kPadZero = 96;
+    if (keyCode >= kRowZero && keyCode <= kRowZero + 9) return keyCode - kRowZero;
+    if (keyCode >= kPadZero && keyCode <= kPadZero + 9) return keyCode - kPadZero;
+    return -1;
+}
+
+// Where a digit lies on the row above the letters, 1 first and 0 last: no two digits of a check
+// are neighbours there, so a hand sliding along the row cannot type them.
+int RowPlace(int digit) { return digit == 0 ? 9 : digit - 1; }
+
+}  // namespace
+
+GrownUpCheck::GrownUpCheck(Window& window, const Controls& controls, const Folders& folders)
+    : window_(window), controls_(controls), folders_(folders) {
+    const auto keys = [this](int keyCode, int modifiers) { OnKeyDown(keyCode, modifiers); };
+    controls.grownUpCheck.KeyDown = keys;
+    controls.grownUpCloseButton.Click = [this] { SetVisible(false); };
+}
+
+void GrownUpCheck::Ask(std::function<void()> passed) {
+    passed_ = std::move(passed);
+    ChooseDigits();
+    typed_ = 0;
+    ShowDigits();
+    SetVisible(true);
+    window_.SetFocus(&controls_.grownUpCheck);
+}
+
+// Each digit goes alone: no other key is down as it is pressed, not even Ctrl or Shift.
+void GrownUpCheck::OnKeyDown(int keyCode, int modifiers) {
+    const bool alone = modifiers == 0 && window_.KeysHeld().Count() == 1;
+    const int digit = alone ? DigitOf(keyCode) : -1;
+    // A wrong key starts again, and may itself be the first digit.
+    typed_ = digit == digits_[typed_] ? typed_ + 1 : digit == digits_[0] ? 1 : 0;
+    ShowDigits();
+    if (typed_ < kDigitCount) return;
+    SetVisible(false);
+    const std::function<void()> passed = std::move(passed_);
+    passed_ = nullptr;
+    if (passed) passed();
+}
+
+void GrownUpCheck::ChooseDigits() {
+    std::seed_seq seed{window_.GetPlatform().NowMs(), ++asked_};
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> digit(0, 9);
+    for (std::size_t k = 0; k < kDigitCount; ++k) {
+        bool apart = false;
+        while (!apart) {
+            digits_[k] = digit(random);
+            apart = true;
+            for (std::size_t j = 0; j < k; ++j) apart = apart && std::abs(RowPlace(digits_[k]) - RowPlace(digits_[j])) >= 2;
+        }
+    }
+}
+
+// Typed digits show as pressed keys; the rest show their digit.
+void GrownUpCheck::ShowDigits() {
+    for (std::size_t k = 0; k < kDigitCount; ++k) {
+        const std::string picture = k < typed_ ? std::string(kTypedPicture) : DigitPicture(digits_[k]);
+        Trap("grown-up check", [&] { controls_.grownUpDigits[k]->SetPicture(folders_.LoadAsset(picture)); });
+    }
+}
+
+void GrownUpCheck::SetVisible(bool visible) {
+    controls_.grownUpCheck.SetVisible(visible);
+    controls_.grownUpCloseButton.SetVisible(visible);
+    for (PictureBox* digit : controls_.grownUpDigits) digit->SetVisible(visible);
+}
+
+}  // namespace cg

@@ -1,0 +1,150 @@
+#include "screens/GrownUpCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/TestProgram.h"
+
+namespace cg {
+namespace {
+
+using test::TestProgram;
+
+constexpr std::uint32_t kX = 88, kR = 82, kPadZero = 96;
+
+std::uint32_t RowKey(int digit) { return std::uint32_t('0' + digit); }
+
+// The about panel open and a link clicked: the check is showing.
+void AskThroughALink(TestProgram& program) {
+    program.Start();
+    program.Key(kR, true);
+    program.ClickOn(program.controls().productLink);
+    ASSERT_TRUE(program.controls().grownUpCheck.Visible());
+    ASSERT_EQ(program.GrownUpDigits().size(), GrownUpCheck::kDigitCount);
+}
+
+TEST(GrownUpCheck, ShowsThreeDigitsNoTwoNeighboursOnTheNumberRowAndOthersEachTime) {
+    const auto place = [](int digit) { return digit == 0 ? 9 : digit - 1; };
+    TestProgram program;
+    AskThroughALink(program);
+    std::set<std::vector<int>> seen;
+    for (int ask = 0; ask < 20; ++ask) {
+        program.ClickOn(program.controls().grownUpCloseButton);
+        program.Wait(137);
+        program.ClickOn(program.controls().productLink);
+        const std::vector<int> digits = program.GrownUpDigits();
+        ASSERT_EQ(digits.size(), 3u);
+        for (std::size_t a = 0; a < 3; ++a)
+            for (std::size_t b = a + 1; b < 3; ++b) EXPECT_GE(std::abs(place(digits[a]) - place(digits[b])), 2) << digits[a] << digits[b];
+        seen.insert(digits);
+    }
+    EXPECT_GT(seen.size(), 10u);
+}
+
+struct TypingCase {
+    const char* what;
+    std::function<void(TestProgram&, const std::vector<int>&)> type;
+    bool passes;
+};
+
+TEST(GrownUpCheck, PassesOnlyForTheDigitsTypedInOrderOneKeyAtATime) {
+    const auto tap = [](TestProgram& p, std::uint32_t key) { p.Key(key); };
+    const TypingCase cases[] = {
+        {"the three digits", [&](TestProgram& p, const std::vector<int>& d) { for (int k : d) tap(p, RowKey(k)); }, true},
+        {"on the number pad", [&](TestProgram& p, const std::vector<int>& d) { for (int k : d) tap(p, kPadZero + std::uint32_t(k)); }, true},
+        {"a wrong key starts again",
+         [&](TestProgram& p, const std::vector<int>& d) { tap(p, RowKey(d[0])); tap(p, RowKey(d[1])); tap(p, 'Q'); tap(p, RowKey(d[2])); }, false},
+        {"started again after a wrong key",
+         [&](TestProgram& p, const std::vector<int>& d) { tap(p, RowKey(d[0])); tap(p, 'Q'); for (int k : d) tap(p, RowKey(k)); }, true},
+        {"in the wrong order", [&](TestProgram& p, const std::vector<int>& d) { for (int k : {d[2], d[1], d[0]}) tap(p, RowKey(k)); }, false},
+        {"two digits only", [&](TestProgram& p, const std::vector<int>& d) { tap(p, RowKey(d[0])); tap(p, RowKey(d[1])); }, false},
+        {"with Ctrl held",
+         [&](TestProgram& p, const std::vector<int>& d) {
+             p.SendKey(kKeyControl, true);
+             for (int k : d) tap(p, RowKey(k));
+             p.SendKey(kKeyControl, false);
+         },
+         false},
+        {"with Shift held (withheld, still a key down)",
+         [&](TestProgram& p, const std::vector<int>& d) {
+             p.SendKey(kKeyShift, true);
+             for (int k : d) tap(p, RowKey(k));
+             p.SendKey(kKeyShift, false);
+         },
+         false},
+        {"a palm: each digit pressed while the one before is still down",
+         [&](TestProgram& p, const std::vector<int>& d) {
+             p.SendKey(RowKey(d[0]), true);
+             p.SendKey(RowKey(d[1]), true);
+             p.SendKey(RowKey(d[2]), true);
+             for (int k : d) p.SendKey(RowKey(k), false);
+         },
+         false},
+    };
+    for (const TypingCase& c : cases) {
+        TestProgram program;
+        AskThroughALink(program);
+        c.type(program, program.GrownUpDigits());
+        EXPECT_EQ(program.shell.opened.size(), c.passes ? 1u : 0u) << c.what;
+        EXPECT_EQ(program.controls().grownUpCheck.Visible(), !c.passes) << c.what;
+    }
+}
+
+TEST(GrownUpCheck, TypedDigitsShowAsPressedKeysUntilAWrongKey) {
+    TestProgram program;
+    AskThroughALink(program);
+    const std::vector<int> digits = program.GrownUpDigits();
+    program.Key(RowKey(digits[0]));
+    const auto& keys = program.controls().grownUpDigits;
+    EXPECT_NE(keys[0]->PicturePath().find("KEYDONE.JPG"), std::string::npos);
+    EXPECT_NE(keys[1]->PicturePath().find("KEY" + std::to_string(digits[1]) + ".JPG"), std::string::npos);
+    program.Key('Q');
+    EXPECT_EQ(program.GrownUpDigits(), digits);
+}
+
+// The check lies over the panel: its links cannot be reached, and its close goes back to the
+// panel with nothing opened.
+TEST(GrownUpCheck, CoversThePanelAndItsCloseGoesBack) {
+    TestProgram program;
+    AskThroughALink(program);
+    const Control& link = program.controls().makerLink;
+    EXPECT_EQ(program.window().HitTest(link.Left() + 5, link.Top() + 5), &program.controls().grownUpCheck);
+    program.ClickOn(program.controls().grownUpCloseButton);
+    EXPECT_FALSE(program.controls().grownUpCheck.Visible());
+    for (const PictureBox* key : program.controls().grownUpDigits) EXPECT_FALSE(key->Visible());
+    EXPECT_TRUE(program.controls().aboutPanel.Visible());
+    EXPECT_TRUE(program.shell.opened.empty());
+    EXPECT_FALSE(program.platform.minimized);
+}
+
+// With the exit check on (a kiosk turns it on), "yes" alone does not end the program; the check
+// does. Off, "yes" ends it at once as ever.
+TEST(GrownUpCheck, GuardsYesWhenTheFamilyAsksForIt) {
+    Settings guarded;
+    guarded.exitCheck = true;
+    TestProgram program(guarded);
+    program.Start();
+    program.Key(kX, true);
+    program.ClickOn(program.controls().yesButton);
+    EXPECT_TRUE(program.controls().grownUpCheck.Visible());
+    EXPECT_TRUE(program.platform.fullscreen);
+    program.ClickOn(program.controls().grownUpCloseButton);
+    EXPECT_TRUE(program.controls().exitPrompt.Visible());
+    program.ClickOn(program.controls().yesButton);
+    EXPECT_THROW(program.PassGrownUpCheck(), ProcessEnded);
+    EXPECT_FALSE(program.platform.fullscreen);
+    EXPECT_FALSE(program.platform.keyboardLocked);
+
+    TestProgram plain;
+    plain.Start();
+    plain.Key(kX, true);
+    EXPECT_THROW(plain.ClickOn(plain.controls().yesButton), ProcessEnded);
+}
+
+}  // namespace
+}  // namespace cg
