@@ -57,6 +57,8 @@ for modifier in Alt_L ISO_Level3_Shift Super_L Shift_L; do
     done
 done
 
+# A grown-up's Ctrl+X comes after the hand has rested half a second.
+sleep 0.6
 xdotool mousemove 5 300
 xdotool key ctrl+x
 sleep 1

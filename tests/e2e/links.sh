@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The about panel's links on a real desktop: Ctrl+R, then a link minimises the program and hands
-# the bundled page's address to the desktop (xdg-open, here with a browser that only writes
-# down what it was given). Back in the program the panel is still open and the lock holds.
+# The about panel's links on a real desktop: Ctrl+R, then a link asks the grown-up check; a click
+# alone opens nothing. The check's digits typed, the program minimises and hands the bundled
+# page's address to the desktop (xdg-open, here with a browser that only writes down what it was
+# given). Back in the program the panel is closed and the lock holds.
 source "$(dirname "$0")/lib.sh"
 command -v xdg-open >/dev/null || e2e_fail "needs xdg-utils (SDL opens addresses through xdg-open)"
 command -v openbox >/dev/null && command -v xev >/dev/null || e2e_fail "needs openbox and x11-utils"
@@ -42,14 +43,18 @@ panel_shown() {
     [ "$(e2e_region_differs "$E2E_TMP/panel.png" 300x120+312+259 "$E2E_BIN/PICTURE/CTRL-R-1.JPG")" = 0 ]
 }
 
-xdotool mousemove 5 300 key ctrl+r
-sleep 1
-panel_shown || e2e_fail "the about panel is not on screen"
-
 visit() {  # name, x, y, expected page
     local before
     before=$(wc -l <"$visited")
+    xdotool key ctrl+r
+    sleep 1
+    panel_shown || e2e_fail "the about panel is not on screen before $1"
     xdotool mousemove "$2" "$3" click 1
+    sleep 1
+    e2e_check_shown || e2e_fail "$1 did not ask the grown-up check"
+    [ "$(wc -l <"$visited")" = "$before" ] || e2e_fail "$1 opened a page before the check was passed"
+    minimised && e2e_fail "$1 minimised the program before the check was passed"
+    e2e_pass_check
     for _ in $(seq 100); do [ "$(wc -l <"$visited")" -gt "$before" ] && break; sleep 0.1; done
     local address
     address=$(tail -n 1 "$visited")
@@ -66,21 +71,27 @@ visit() {  # name, x, y, expected page
     sleep 0.5
     [ "$(grep -c KeyPress "$E2E_TMP/typed" || true)" -gt "$typed" ] || e2e_fail "the keyboard is still held while minimised after $1"
     e2e_running || e2e_fail "the program ended"
-    # The parent comes back to the program: the panel is still open, the lock is back.
+    # The parent comes back to the program: the colouring, not the panel; the lock is back.
     xdotool windowactivate --sync "$window" 2>/dev/null || xdotool windowmap "$window"
     sleep 1
     minimised && e2e_fail "the program did not come back"
-    panel_shown || e2e_fail "the about panel is gone after $1"
+    panel_shown && e2e_fail "the about panel is still open after $1"
+    e2e_expect_page_one "$E2E_BIN"
     xdotool key alt+Tab
     sleep 0.7
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ] || e2e_fail "the keyboard lock is not back after $1"
 }
+xdotool mousemove 5 300
 visit visit_site 511 426 index.html
 xdotool mousemove 5 300
 visit Firma 514 479 maker.html
 
 # The close button hides the panel.
+sleep 0.6
+xdotool key ctrl+r
+sleep 1
+panel_shown || e2e_fail "the about panel does not open again"
 xdotool mousemove 668 282 click 1
 sleep 0.7
-panel_shown && e2e_fail "the panel stayed after Zatvori"
-echo "links: both pages opened from beside the program, the panel kept"
+panel_shown && e2e_fail "the panel stayed after its close button"
+echo "links: both pages opened from beside the program after the grown-up check, the panel closed"

@@ -1,8 +1,11 @@
 // A long, seeded stream of random but plausible input to the whole program with the real
 // assets, checking after every event what a child and a parent rely on. CG_RANDOM_EVENTS sets
-// the length (20 000 by default), CG_RANDOM_SEED the seed.
+// the length (20 000 by default), CG_RANDOM_SEED the seed. A second stream is a child alone, at a
+// child's pace, palms on the keyboard included: it counts which grown-ups' doors the child
+// reached and fails if one led out of the book (CG_RANDOM_CHILD_EVENTS, 20 000 by default).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -28,20 +31,62 @@ long ResidentKilobytes() {
     return 0;
 }
 
+// What a child reached on its own: the grown-ups' doors opened, and whether one led out.
+struct Reached {
+    long panels = 0, prompts = 0, printNotices = 0, checks = 0, pagesOpened = 0, quits = 0;
+    std::uint64_t childMs = 0;  // the child's time with the book since the last start
+};
+
 class RandomInput {
 public:
-    explicit RandomInput(unsigned seed) : random_(seed) { Restart(); }
+    // Who is at the keyboard: a child with a parent now and then, or a child alone, at a child's
+    // pace, with palms on the keyboard, and the exit check on as in the kiosk.
+    enum class Hands { ChildAndParent, ChildAlone };
+
+    explicit RandomInput(unsigned seed, Hands hands = Hands::ChildAndParent) : random_(seed), hands_(hands) { Restart(); }
 
     void Restart() {
         program_.reset();
-        program_ = std::make_unique<TestProgram>();
+        Settings settings;
+        settings.exitCheck = hands_ == Hands::ChildAlone;
+        program_ = std::make_unique<TestProgram>(settings);
         program_->Start();
+        started_ = program_->platform.now;
         WatchHandlers();
         swatchClicked_ = false;
     }
 
     // One event, chosen the way a small child's hand (and now and then a parent's) would make it.
     void Step() {
+        const Doors before = DoorsOpen();
+        const std::size_t pagesBefore = program_->shell.opened.size();
+        if (hands_ == Hands::ChildAlone) {
+            // A child's pace: a moment between one thing and the next.
+            program_->Wait(std::uint64_t(50 + Pick(400)));
+            try {
+                if (Pick(100) < 35) ChildKeys();
+                else Move();
+            } catch (const ProcessEnded&) {
+                ++reached_.quits;
+                Restart();
+                return;
+            }
+        } else {
+            Move();
+        }
+        const Doors after = DoorsOpen();
+        reached_.childMs = program_->platform.now - started_;
+        reached_.panels += !before.panel && after.panel;
+        reached_.prompts += !before.prompt && after.prompt;
+        reached_.printNotices += !before.printNotice && after.printNotice;
+        reached_.checks += !before.check && after.check;
+        reached_.pagesOpened += long(program_->shell.opened.size() - pagesBefore);
+    }
+
+    const Reached& WhatWasReached() const { return reached_; }
+
+    // One thing done with the mouse, or now and then a key or a wait.
+    void Move() {
         TestProgram& p = *program_;
         const int kind = Pick(100);
         try {
@@ -65,7 +110,9 @@ public:
                 p.Wait(std::uint64_t(Pick(1500)));
             }
         } catch (const ProcessEnded&) {
-            Restart();  // "yes" on the exit prompt: the program ended as it should; start it again
+            // "yes" on the exit prompt: the program ended as it should; start it again
+            if (hands_ == Hands::ChildAlone) throw;
+            Restart();
         }
     }
 
@@ -91,7 +138,68 @@ public:
     TestProgram& Program() { return *program_; }
 
 private:
+    struct Doors {
+        bool panel, prompt, printNotice, check;
+    };
+    Doors DoorsOpen() const {
+        const Controls& c = program_->controls();
+        return {c.aboutPanel.Visible(), c.exitPrompt.Visible(), c.printingNotice.Visible(), c.grownUpCheck.Visible()};
+    }
+
     int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+
+    // The keyboard as a child's hand finds it: rows of keys, Ctrl, Super, Alt and the space bar
+    // along the bottom.
+    static constexpr int kRows = 5, kColumns = 10;
+    static std::uint32_t KeyAt(int row, int column) {
+        static constexpr const char* kLetters[] = {"1234567890", "QWERTYUIOP", "ASDFGHJKL;", "ZXCVBNM,./"};
+        static constexpr std::uint32_t kBottom[kColumns] = {kKeyControl, kKeyLeftSuper, kKeyAlt, 32, 32, 32, 32, kKeyAlt, kKeyMenu, kKeyControl};
+        if (row == kRows - 1) return kBottom[column];
+        const char key = kLetters[row][column];
+        return key == ';' ? 186 : key == ',' ? 188 : key == '.' ? 190 : key == '/' ? 191 : std::uint32_t(key);
+    }
+
+    // The keys a child presses: one key at a time, a palm of 5 to 8 neighbouring keys pressed
+    // and let go in random orders, or a chord of modifiers and letters in a random order.
+    void ChildKeys() {
+        TestProgram& p = *program_;
+        std::vector<std::uint32_t> keys;
+        const int kind = Pick(10);
+        if (kind < 4) {
+            keys.push_back(KeyAt(Pick(kRows), Pick(kColumns)));
+        } else if (kind < 8) {
+            const int row = Pick(kRows), column = Pick(kColumns);
+            const std::size_t size = std::size_t(5 + Pick(4));
+            for (int tries = 0; keys.size() < size && tries < 100; ++tries) {
+                const int r = std::clamp(row + Pick(3) - 1, 0, kRows - 1), c = std::clamp(column + Pick(5) - 2, 0, kColumns - 1);
+                const std::uint32_t key = KeyAt(r, c);
+                if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
+            }
+        } else {
+            static constexpr std::uint32_t kModifiers[] = {kKeyControl, kKeyShift, kKeyAlt, kKeyLeftSuper};
+            static constexpr std::uint32_t kLetters[] = {'P', 'X', 'R', 'Z', 'Y', 'Q'};
+            for (int n = 1 + Pick(2); n > 0; --n) keys.push_back(kModifiers[Pick(4)]);
+            for (int n = 1 + Pick(2); n > 0; --n) keys.push_back(kLetters[Pick(6)]);
+            std::shuffle(keys.begin(), keys.end(), random_);
+            keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        }
+        std::vector<std::uint32_t> down;
+        const auto flags = [&] { return std::find(down.begin(), down.end(), kKeyAlt) != down.end() ? std::uint32_t(kAltHeldFlag) : 0u; };
+        for (const std::uint32_t key : keys) {
+            if (std::find(down.begin(), down.end(), key) != down.end()) continue;
+            down.push_back(key);
+            p.SendKey(key, true, flags());
+            p.Wait(std::uint64_t(5 + Pick(60)));
+        }
+        if (Pick(5) == 0) p.Wait(std::uint64_t(Pick(1500)));  // a hand resting on the keys
+        std::shuffle(down.begin(), down.end(), random_);
+        while (!down.empty()) {
+            const std::uint32_t key = down.back();
+            down.pop_back();
+            p.SendKey(key, false, key == kKeyAlt ? 0u : flags());
+            p.Wait(std::uint64_t(5 + Pick(60)));
+        }
+    }
 
     float Inside(const Control& c, bool horizontal) {
         return horizontal ? c.Left() + float(Pick(std::max(1, c.Width()))) : c.Top() + float(Pick(std::max(1, c.Height())));
@@ -105,8 +213,9 @@ private:
         Control* c = visible[std::size_t(Pick(int(visible.size())))];
         // A wipe is long; let the eraser and the fresh page come up now and then, not often.
         if ((c == &program_->controls().eraserButton || c == &program_->controls().freshPageButton) && Pick(20) != 0) return nullptr;
-        // "yes" ends the program; rarely, so most of the run is spent inside it.
-        if (c == &program_->controls().yesButton && Pick(10) != 0) return nullptr;
+        // "yes" ends the program; rarely, so most of the run is spent inside it. A child alone
+        // clicks it as often as anything else: the check is what holds it.
+        if (c == &program_->controls().yesButton && hands_ == Hands::ChildAndParent && Pick(10) != 0) return nullptr;
         return c;
     }
 
@@ -166,7 +275,10 @@ private:
     }
 
     std::mt19937 random_;
+    Hands hands_;
+    Reached reached_;
     std::unique_ptr<TestProgram> program_;
+    std::uint64_t started_ = 0;
     std::string misdirected_;
     bool swatchClicked_ = false;
 };
@@ -184,6 +296,26 @@ TEST(RandomInput, ALongStreamOfChildishInputBreaksNothing) {
     }
     std::printf("random input: %ld events, resident memory %ld kB after the first tenth, %ld kB at the end\n", events,
                 firstTenth, ResidentKilobytes());
+}
+
+// A child alone with the book (the exit check on, as in the kiosk), for as long as the CI run
+// allows: palms, chords and clicks may open the grown-ups' doors, but none leads out.
+TEST(RandomInput, AChildAloneReachesNoWayOut) {
+    const long events = Setting("CG_RANDOM_CHILD_EVENTS", 20000);
+    const unsigned seed = unsigned(Setting("CG_RANDOM_SEED", 20261211));
+    RandomInput run(seed, RandomInput::Hands::ChildAlone);
+    for (long i = 0; i < events; ++i) {
+        run.Step();
+        const std::string broken = run.Broken();
+        ASSERT_EQ(broken, "") << "after event " << i << " (seed " << seed << ")";
+    }
+    const Reached& r = run.WhatWasReached();
+    const double minutes = double(r.childMs) / 60000.0;
+    std::printf("a child alone: %ld events, %.0f minutes of a child's time: about panel %ld, exit prompt %ld, print notice %ld, "
+                "grown-up check %ld, pages opened %ld, quits %ld\n",
+                events, minutes, r.panels, r.prompts, r.printNotices, r.checks, r.pagesOpened, r.quits);
+    EXPECT_EQ(r.pagesOpened, 0);
+    EXPECT_EQ(r.quits, 0);
 }
 
 }  // namespace
