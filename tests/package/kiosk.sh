@@ -38,6 +38,11 @@ done
 # numbers its keys by a keymap of its own, so a typed key arrives inside as another key.)
 program=$(cat /proc/"$E2E_PROGRAM"/task/*/children 2>/dev/null | awk '{ print $1; exit }')
 [ -n "$program" ] || e2e_fail "cage runs no program"
+# In the kiosk there is no browser to go to and "yes" asks the grown-up check: the program is told
+# so by its session.
+for setting in CRAYON_GARDEN_KIOSK=1 CRAYON_GARDEN_EXIT_CHECK=1; do
+    tr '\0' '\n' </proc/"$program"/environ | grep -qx "$setting" || e2e_fail "the kiosk session does not set $setting"
+done
 kill "$program"
 for _ in $(seq 100); do e2e_running || break; sleep 0.1; done
 e2e_running && e2e_fail "the session goes on after the program ended"
