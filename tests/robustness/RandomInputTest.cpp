@@ -85,6 +85,21 @@ public:
 
     const Reached& WhatWasReached() const { return reached_; }
 
+    // A child's keys at the grown-up check, asked again whenever it is gone; returns how many
+    // keys the child pressed.
+    long KeysAtTheCheck() {
+        TestProgram& p = *program_;
+        if (!p.controls().grownUpCheck.Visible()) {
+            if (!p.controls().aboutPanel.Visible()) p.Key('R', true);
+            p.ClickOn(p.controls().productLink);
+        }
+        const std::size_t pagesBefore = p.shell.opened.size();
+        const long keys = ChildKeys();
+        reached_.pagesOpened += long(p.shell.opened.size() - pagesBefore);
+        if (p.platform.minimized) p.window().Dispatch(InputEvent{InputEvent::Type::Activated});
+        return keys;
+    }
+
     // One thing done with the mouse, or now and then a key or a wait.
     void Move() {
         TestProgram& p = *program_;
@@ -160,8 +175,9 @@ private:
     }
 
     // The keys a child presses: one key at a time, a palm of 5 to 8 neighbouring keys pressed
-    // and let go in random orders, or a chord of modifiers and letters in a random order.
-    void ChildKeys() {
+    // and let go in random orders, or a chord of modifiers and letters in a random order. Returns
+    // how many keys were pressed.
+    long ChildKeys() {
         TestProgram& p = *program_;
         std::vector<std::uint32_t> keys;
         const int kind = Pick(10);
@@ -199,6 +215,7 @@ private:
             p.SendKey(key, false, key == kKeyAlt ? 0u : flags());
             p.Wait(std::uint64_t(5 + Pick(60)));
         }
+        return long(keys.size());
     }
 
     float Inside(const Control& c, bool horizontal) {
@@ -316,6 +333,18 @@ TEST(RandomInput, AChildAloneReachesNoWayOut) {
                 events, minutes, r.panels, r.prompts, r.printNotices, r.checks, r.pagesOpened, r.quits);
     EXPECT_EQ(r.pagesOpened, 0);
     EXPECT_EQ(r.quits, 0);
+}
+
+// The grown-up check under a child's hands: single keys, palms and chords, for as long as the CI
+// run allows, with the check asked again whenever it closes. It must never let the child through.
+TEST(RandomInput, AChildAtTheGrownUpCheckNeverPassesIt) {
+    const long actions = Setting("CG_RANDOM_CHILD_EVENTS", 20000);
+    RandomInput run(unsigned(Setting("CG_RANDOM_SEED", 20261211)), RandomInput::Hands::ChildAlone);
+    long keys = 0;
+    for (long i = 0; i < actions; ++i) keys += run.KeysAtTheCheck();
+    std::printf("a child at the grown-up check: %ld actions, %ld keys pressed, passed %ld times\n", actions, keys,
+                run.WhatWasReached().pagesOpened);
+    EXPECT_EQ(run.WhatWasReached().pagesOpened, 0);
 }
 
 }  // namespace
