@@ -31,3 +31,6 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/packaging/icons/ DESTINATION ${CMAKE_INSTA
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.crayongarden.CrayonGarden.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/crayon-garden.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# The settings for grown-ups, every one commented out: an example to copy to
+# ~/.config/crayon-garden/settings.ini (the package installs it as /etc/crayon-garden/settings.ini).
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/settings.ini DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/crayon-garden RENAME settings.ini.example)

@@ -46,6 +46,9 @@ strip --strip-unneeded --remove-section=.comment --remove-section=.note "${progr
 gzip -9n "$stage/usr/share/man/man6/crayon-garden.6"
 doc=$stage/usr/share/doc/crayon-garden
 install -d "$doc"
+# The settings for every account, as a configuration file dpkg keeps a grown-up's changes to.
+rm "$doc/settings.ini.example"
+install -D -m 644 packaging/settings.ini "$stage/etc/crayon-garden/settings.ini"
 install -m 644 packaging/debian/copyright "$doc/copyright"
 gzip -9n <"$changelog" >"$doc/changelog.gz"
 chmod 644 "$doc/changelog.gz"
@@ -66,7 +69,8 @@ shlibs=$(cd "$work" && dpkg-shlibdeps -O "${programs[@]#"$work"/}" | sed -n 's/^
     cat packaging/debian/control
 } >"$stage/DEBIAN/control"
 (cd "$stage" && find usr -type f -print0 | sort -z | xargs -0 md5sum) >"$stage/DEBIAN/md5sums"
-chmod 644 "$stage/DEBIAN/control" "$stage/DEBIAN/md5sums"
+echo /etc/crayon-garden/settings.ini >"$stage/DEBIAN/conffiles"
+chmod 644 "$stage/DEBIAN/control" "$stage/DEBIAN/md5sums" "$stage/DEBIAN/conffiles"
 
 deb=$out/crayon-garden_${version}_$arch.deb
 dpkg-deb --root-owner-group -Zxz --build "$stage" "$deb" >/dev/null

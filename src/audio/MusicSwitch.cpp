@@ -69,6 +69,10 @@ void MusicSwitch::StopIfPlaying() {
     });
 }
 
+void MusicSwitch::SwitchOn() {
+    if (!on_) Trap("music switch", "start", [&] { OnClick(); });
+}
+
 void MusicSwitch::CloseDown() {
     if (performance_) performance_->CloseDown();
 }

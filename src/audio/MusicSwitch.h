@@ -31,6 +31,9 @@ public:
     void StopIfPlaying();
     // The last act on the way out: the performance lets go of the synthesiser.
     void CloseDown();
+    // The music on as a click would put it, when it is off (a family that wants music from the
+    // start); a failure is reported and leaves the switch as the failing step left it.
+    void SwitchOn();
 
 private:
     void OnClick();

@@ -43,7 +43,7 @@ Application::Application(Services services)
       hover_(window_, folders_, {soundEffects_, music_, palette_, gallery_, screens_, undo_}),
       tools_(controls_, folders_, history_, palette_, soundEffects_, hover_),
       wipe_(window_, controls_, history_, folders_, soundEffects_, gallery_),
-      printing_(window_, controls_, services.printer, folders_),
+      printing_(window_, controls_, services.printer, folders_, services_.settings),
       shortcuts_(window_, controls_, printing_, overlays_, undo_) {
     window_.Unload = [this] { OnUnload(); };
     controls_.yesButton.Click = [this] { OnYes(); };
@@ -63,6 +63,10 @@ void Application::Start() {
         CheckAssets();
         displayTaken_ = true;
         services_.platform.EnterFullScreen();
+        if (services_.settings.musicAtStart) {
+            music_.SwitchOn();
+            hover_.ShowMusicButtonAtRest();
+        }
         window_.Pause(kSettleMs);
     });
 }

@@ -1,18 +1,47 @@
 #pragma once
+#include <iosfwd>
+#include <string>
+#include <string_view>
 
 namespace cg {
 
-// What a family may choose about the program, read once at start.
+// What a family may choose about the program, read once at start: from the system-wide settings
+// file, then the user's own (which wins), then the session's environment.
 struct Settings {
-    // "Yes" on the exit prompt asks the grown-up check before the program ends.
+    // printing = on|off: off, Ctrl+P does nothing and shows nothing.
+    bool printing = true;
+    // seconds-between-prints = N: Ctrl+P within N seconds of the last print does nothing, so a
+    // child cannot empty the printer.
+    unsigned secondsBetweenPrints = 0;
+    // music-at-start = on|off: the tune plays from the moment the colouring book shows.
+    bool musicAtStart = false;
+    // grown-up-check-on-exit = on|off (or CRAYON_GARDEN_EXIT_CHECK=1): "yes" on the exit prompt
+    // asks the grown-up check before the program ends.
     bool exitCheck = false;
-    // The program is the whole session (a kiosk): there is no desktop or browser to go to, so the
-    // about panel's links open nothing.
+    // CRAYON_GARDEN_KIOSK=1, set by the kiosk session: there is no desktop or browser to go to, so
+    // the about panel's links open nothing.
     bool kiosk = false;
 };
 
+// Reads "key = value" lines (blank lines and lines starting with # or ; are comments) into
+// `settings`. An unknown key or a bad value is reported on `errors` with `source` and the line
+// number, and otherwise ignored.
+void ReadSettingsText(Settings& settings, std::string_view text, std::string_view source, std::ostream& errors);
+
+// The same from a file; a file that is not there changes nothing and says nothing.
+void ReadSettingsFile(Settings& settings, const std::string& path, std::ostream& errors);
+
 // CRAYON_GARDEN_EXIT_CHECK=1 and CRAYON_GARDEN_KIOSK=1 switch the two on; any other value, or
-// none, leaves them off.
-Settings SettingsFromEnvironment();
+// none, leaves them as they are.
+void ReadSettingsEnvironment(Settings& settings);
+
+// The system-wide file, the user's file ($XDG_CONFIG_HOME/crayon-garden/settings.ini, or under
+// ~/.config), then the environment.
+Settings LoadSettings(std::ostream& errors);
+
+inline constexpr const char* kSystemSettingsFile = "/etc/crayon-garden/settings.ini";
+// The user's settings file for these values of XDG_CONFIG_HOME and HOME; empty when neither
+// names a folder.
+std::string UserSettingsFile(const char* xdgConfigHome, const char* home);
 
 }  // namespace cg

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iostream>
 
 #include "audio/AudioDevice.h"
 #include "audio/FluidMusic.h"
@@ -50,7 +51,7 @@ int main(int, char**) {
         cg::FluidMusicSystem music(audio);
         cg::CupsPrinter printer;
         cg::ProcessShell shell;
-        cg::Application application(cg::Services{platform, sound, music, printer, shell, directory, cg::UserDataDirectory(), cg::SettingsFromEnvironment()});
+        cg::Application application(cg::Services{platform, sound, music, printer, shell, directory, cg::UserDataDirectory(), cg::LoadSettings(std::cerr)});
         application.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "crayon-garden: %s\n", error.what());

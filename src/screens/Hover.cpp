@@ -11,6 +11,7 @@
 #include "palette/Palette.h"
 #include "screens/Screens.h"
 #include "toolkit/ToolkitError.h"
+#include "toolkit/Trap.h"
 
 namespace cg {
 namespace {
@@ -77,7 +78,8 @@ std::string HoverPictureOf(std::string normal) {
 
 }  // namespace
 
-Hover::Hover(Window& window, const Folders& folders, Features features) : folders_(folders), features_(features) {
+Hover::Hover(Window& window, const Folders& folders, Features features)
+    : folders_(folders), features_(features), musicButton_(CatalogueControl(window, "musicButton")) {
     const auto resolve = [&window](const RowName& name) {
         Row row;
         row.guarded = name.guarded;
@@ -103,6 +105,11 @@ Hover::Hover(Window& window, const Folders& folders, Features features) : folder
         Control& owner = CatalogueControl(window, name.owner);
         owner.MouseMove = [this, row = resolve(name)](int, int, float, float) { Run(row); };
     }
+}
+
+void Hover::ShowMusicButtonAtRest() {
+    const PicturePair& pair = features_.music.On() ? kMusicOnPair : kMusicOffPair;
+    Trap("music button", [&] { musicButton_.SetPicture(folders_.LoadAsset(pair.normal)); });
 }
 
 // Targets whose pictures follow a feature's state; every other button has the catalogue's picture

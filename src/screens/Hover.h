@@ -33,6 +33,8 @@ public:
 
     // The canvas's mouse move when it draws nothing.
     void OnCanvasMove() { Run(canvasRow_); }
+    // The music button's normal picture for how its switch stands now (switched on at start).
+    void ShowMusicButtonAtRest();
 
 private:
     enum class Kind { Button, SoundButton, MusicButton, UndoButton, Swatches, LitThumbnail };
@@ -56,6 +58,7 @@ private:
 
     const Folders& folders_;
     Features features_;
+    Control& musicButton_;
     std::vector<Row> rows_;
     Row canvasRow_;
 };

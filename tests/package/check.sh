@@ -38,6 +38,8 @@ appstreamcli validate --no-net "$work"/content/usr/share/metainfo/*.metainfo.xml
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 installed=/usr/lib/crayon-garden
+# The settings for every account, every line a comment: the program behaves as without them.
+grep -q '^#seconds-between-prints = 0$' /etc/crayon-garden/settings.ini || { echo "check: FAIL: no example settings in /etc" >&2; exit 1; }
 
 # A child's account, made for the check unless it is there already.
 child=crayon-child
@@ -63,4 +65,5 @@ as_child bash "$work/tests/package/kiosk.sh" "$installed"
 DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq crayon-garden >/dev/null
 left=$(find /usr -iname '*crayon*garden*' -o -iname 'org.crayongarden.*' | head)
 [ -z "$left" ] || { echo "check: FAIL: left behind after purge: $left" >&2; exit 1; }
+[ ! -e /etc/crayon-garden ] || { echo "check: FAIL: /etc/crayon-garden left behind after purge" >&2; exit 1; }
 echo "check: the package installs, prints from a child's account, runs the kiosk session and purges cleanly"

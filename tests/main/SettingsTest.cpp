@@ -1,0 +1,133 @@
+#include "main/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/TestProgram.h"
+
+namespace cg {
+namespace {
+
+using test::TestProgram;
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kP = 'P';
+
+struct TextCase {
+    const char* what;
+    const char* text;
+    Settings expected;
+    const char* errors;  // what standard error says, in order
+};
+
+Settings With(void (*change)(Settings&)) {
+    Settings s;
+    change(s);
+    return s;
+}
+
+TEST(Settings, EachKeyItsValuesAndWhatIsReportedOfTheRest) {
+    const TextCase cases[] = {
+        {"nothing", "", Settings{}, ""},
+        {"comments and blank lines", "# a comment\n; another\n\n   \n", Settings{}, ""},
+        {"printing off", "printing = off\n", With([](Settings& s) { s.printing = false; }), ""},
+        {"seconds between prints", "seconds-between-prints=60", With([](Settings& s) { s.secondsBetweenPrints = 60; }), ""},
+        {"music at start, spaces and a Windows line end", "  music-at-start   =  on \r\n", With([](Settings& s) { s.musicAtStart = true; }), ""},
+        {"the exit check", "grown-up-check-on-exit = on", With([](Settings& s) { s.exitCheck = true; }), ""},
+        {"the last line of a key wins", "printing = off\nprinting = on\n", Settings{}, ""},
+        {"an unknown key", "colour = red\nprinting = off\n", With([](Settings& s) { s.printing = false; }),
+         "crayon-garden: test.ini:1: unknown setting \"colour\", ignored\n"},
+        {"bad values keep the default",
+         "printing = yes\nseconds-between-prints = -5\nseconds-between-prints = 90000\nseconds-between-prints = 10s\n",
+         Settings{},
+         "crayon-garden: test.ini:1: printing must be on or off, not \"yes\"; ignored\n"
+         "crayon-garden: test.ini:2: seconds-between-prints must be a whole number of seconds up to 86400, not \"-5\"; ignored\n"
+         "crayon-garden: test.ini:3: seconds-between-prints must be a whole number of seconds up to 86400, not \"90000\"; ignored\n"
+         "crayon-garden: test.ini:4: seconds-between-prints must be a whole number of seconds up to 86400, not \"10s\"; ignored\n"},
+        {"a line without =", "[section]\nmusic-at-start = on", With([](Settings& s) { s.musicAtStart = true; }),
+         "crayon-garden: test.ini:1: not a \"key = value\" line, ignored\n"},
+        {"the kiosk is no setting of the file", "kiosk = on", Settings{}, "crayon-garden: test.ini:1: unknown setting \"kiosk\", ignored\n"},
+    };
+    for (const TextCase& c : cases) {
+        Settings settings;
+        std::ostringstream errors;
+        ReadSettingsText(settings, c.text, "test.ini", errors);
+        EXPECT_EQ(settings.printing, c.expected.printing) << c.what;
+        EXPECT_EQ(settings.secondsBetweenPrints, c.expected.secondsBetweenPrints) << c.what;
+        EXPECT_EQ(settings.musicAtStart, c.expected.musicAtStart) << c.what;
+        EXPECT_EQ(settings.exitCheck, c.expected.exitCheck) << c.what;
+        EXPECT_EQ(settings.kiosk, c.expected.kiosk) << c.what;
+        EXPECT_EQ(errors.str(), c.errors) << c.what;
+    }
+}
+
+// The system-wide file first, the user's over it; a missing file changes nothing.
+TEST(Settings, TheUsersFileOverridesTheSystemsAndAMissingFileIsNothing) {
+    const fs::path folder = fs::temp_directory_path() / ("crayon-settings-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    std::ofstream(folder / "system.ini") << "printing = off\nseconds-between-prints = 30\n";
+    std::ofstream(folder / "user.ini") << "printing = on\nmusic-at-start = on\n";
+    Settings settings;
+    std::ostringstream errors;
+    for (const char* file : {"system.ini", "user.ini", "missing.ini"}) ReadSettingsFile(settings, (folder / file).string(), errors);
+    EXPECT_TRUE(settings.printing);
+    EXPECT_EQ(settings.secondsBetweenPrints, 30u);
+    EXPECT_TRUE(settings.musicAtStart);
+    EXPECT_EQ(errors.str(), "");
+    fs::remove_all(folder);
+}
+
+TEST(Settings, TheUsersFileLiesInTheConfigFolder) {
+    EXPECT_EQ(UserSettingsFile("/home/ana/cfg", "/home/ana"), "/home/ana/cfg/crayon-garden/settings.ini");
+    EXPECT_EQ(UserSettingsFile("relative", "/home/ana"), "/home/ana/.config/crayon-garden/settings.ini");
+    EXPECT_EQ(UserSettingsFile(nullptr, "/home/ana"), "/home/ana/.config/crayon-garden/settings.ini");
+    EXPECT_EQ(UserSettingsFile(nullptr, nullptr), "");
+}
+
+TEST(Settings, PrintingOffMakesCtrlPDoNothing) {
+    Settings off;
+    off.printing = false;
+    TestProgram program(off);
+    program.Start();
+    program.Key(kP, true);
+    EXPECT_FALSE(program.controls().printingNotice.Visible());
+    EXPECT_TRUE(program.printer.pages.empty());
+    EXPECT_EQ(program.controls().canvas.PicturePath().find("MY_PICTURE"), std::string::npos) << "nothing saved either";
+}
+
+// With a minute between prints, the second of two quick Ctrl+P does nothing; a minute after the
+// first, Ctrl+P prints again.
+TEST(Settings, SecondsBetweenPrintsLetOnlyOneOfTwoQuickPrintsThrough) {
+    Settings spaced;
+    spaced.secondsBetweenPrints = 60;
+    TestProgram program(spaced);
+    program.Start();
+    program.Key(kP, true);
+    program.Wait(4000);
+    program.Key(kP, true);
+    program.Wait(4000);
+    EXPECT_EQ(program.printer.pages.size(), 1u);
+    program.Wait(60000);
+    program.Key(kP, true);
+    program.Wait(4000);
+    EXPECT_EQ(program.printer.pages.size(), 2u);
+}
+
+TEST(Settings, MusicAtStartPlaysFromTheSceneWithTheButtonOn) {
+    Settings music;
+    music.musicAtStart = true;
+    TestProgram program(music);
+    program.Start();
+    EXPECT_TRUE(program.app->music().On());
+    EXPECT_EQ(program.music.Sounding(), 1);
+    EXPECT_NE(program.controls().musicButton.PicturePath().find("MUZIKA1.JPG"), std::string::npos);
+    // The next click switches it off as ever.
+    program.ClickOn(program.controls().musicButton);
+    EXPECT_FALSE(program.app->music().On());
+}
+
+}  // namespace
+}  // namespace cg
