@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <signal.h>
 #include <iostream>
 
 #include "audio/AudioDevice.h"
@@ -12,7 +13,9 @@
 #include "canvas/CupsPrinter.h"
 #include "main/Application.h"
 #include "main/ProgramDirectory.h"
+#include "system/InstanceLock.h"
 #include "system/ProcessShell.h"
+#include "toolkit/sdl/FrontRequests.h"
 #include "toolkit/sdl/NowhereDriver.h"
 #include "toolkit/sdl/SdlPlatform.h"
 #include "toolkit/sdl/VideoDriver.h"
@@ -36,6 +39,15 @@ bool UnaskedForNowhereDriver() {
 }  // namespace
 
 int main(int, char**) {
+    // One copy for each user and display: a second start brings the first to the front instead
+    // of a second full-screen window fighting it for the keyboard.
+    const cg::InstanceLock instance(cg::RuntimeDirectoryOfSession(), cg::DisplayOfSession());
+    if (const auto other = instance.OtherCopy()) {
+        if (*other > 0) ::kill(*other, cg::kComeToFrontSignal);
+        std::fprintf(stderr, "crayon-garden: already running on this display; it comes to the front\n");
+        return 0;
+    }
+    cg::FrontRequests::BlockSignal();
     cg::ChooseVideoDriver();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER | SDL_INIT_EVENTS) != 0 || UnaskedForNowhereDriver()) {
         const char* why = SDL_WasInit(SDL_INIT_VIDEO) ? "no display answered" : SDL_GetError();

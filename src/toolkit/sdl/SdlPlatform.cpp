@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "toolkit/ToolkitError.h"
+#include "toolkit/sdl/FrontRequests.h"
 #include "toolkit/sdl/SceneRenderer.h"
 #include "toolkit/sdl/SdlKeys.h"
 #include "toolkit/sdl/X11InputGrab.h"
@@ -92,9 +93,12 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory, Pixel coverColour) 
     }
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     x11Grab_ = X11InputGrab::For(window_);
+    frontEventType_ = SDL_RegisterEvents(1);
+    if (frontEventType_ != std::uint32_t(-1)) frontRequests_ = std::make_unique<FrontRequests>(frontEventType_);
 }
 
 SdlPlatform::~SdlPlatform() {
+    frontRequests_.reset();
     if (x11Grab_) x11Grab_->Release();
     for (auto& [kind, cursor] : cursors_) SDL_FreeCursor(cursor);
     for (auto& [name, cursor] : iconCursors_) SDL_FreeCursor(cursor);
@@ -141,6 +145,10 @@ std::optional<InputEvent> SdlPlatform::WaitEvent(std::optional<std::uint64_t> de
 
 std::optional<InputEvent> SdlPlatform::Translate(const void* raw) {
     const SDL_Event& e = *static_cast<const SDL_Event*>(raw);
+    if (frontRequests_ && e.type == frontEventType_) {
+        ComeToFront();
+        return std::nullopt;
+    }
     InputEvent out;
     switch (e.type) {
         case SDL_MOUSEMOTION:
@@ -232,6 +240,16 @@ void SdlPlatform::SetWindowVisible(bool visible) {
         SDL_RaiseWindow(window_);
         SDL_SetWindowInputFocus(window_);
     }
+}
+
+// During start-up the title card and the cover are in front already. A minimised window (a parent
+// followed a link) is restored; the window events that follow tell the program it is back.
+void SdlPlatform::ComeToFront() {
+    if (!shown_) return;
+    SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+    SDL_SetWindowInputFocus(window_);
+    ApplyGrabs();
 }
 
 void SdlPlatform::MinimizeWindow() {

@@ -12,6 +12,7 @@ struct SDL_Cursor;
 
 namespace cg {
 
+class FrontRequests;
 class X11InputGrab;
 
 // The real platform: one borderless SDL window covering the screen, the 1024 x 768 scene scaled
@@ -53,6 +54,8 @@ private:
     void DrawCover();
     void ApplyGrabs();
     SDL_Cursor* CursorFor(CursorKind cursor, const Picture* customIcon);
+    // Another copy of the program was started: this one comes back in front instead.
+    void ComeToFront();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -62,6 +65,8 @@ private:
     SDL_Cursor* arrow_ = nullptr;
     Pixel coverColour_;
     std::unique_ptr<X11InputGrab> x11Grab_;
+    std::uint32_t frontEventType_ = 0;
+    std::unique_ptr<FrontRequests> frontRequests_;
     bool keepsPixels_ = false;  // the renderer's target keeps the last frame between presents
     bool keyboardLocked_ = false;
     bool minimized_ = false;
