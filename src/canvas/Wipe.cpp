@@ -3,6 +3,7 @@
 #include "assets/Folders.h"
 #include "audio/SoundEffects.h"
 #include "canvas/CanvasHistory.h"
+#include "canvas/KeptPages.h"
 #include "canvas/WipeAnimation.h"
 #include "gallery/Gallery.h"
 
@@ -14,9 +15,9 @@ constexpr int kBlankSheet = 0;
 
 }  // namespace
 
-Wipe::Wipe(Window& window, const Controls& controls, CanvasHistory& history, const Folders& folders, const SoundEffects& sounds,
-           const Gallery& gallery)
-    : window_(window), canvas_(controls.canvas), history_(history), folders_(folders), sounds_(sounds), gallery_(gallery) {
+Wipe::Wipe(Window& window, const Controls& controls, CanvasHistory& history, KeptPages& kept, const Folders& folders,
+           const SoundEffects& sounds, const Gallery& gallery)
+    : window_(window), canvas_(controls.canvas), history_(history), kept_(kept), folders_(folders), sounds_(sounds), gallery_(gallery) {
     controls.eraserButton.Click = [this] { OnEraserClick(); };
     controls.freshPageButton.Click = [this] { OnFreshPageClick(); };
 }
@@ -34,13 +35,17 @@ void Wipe::WipeCanvas() {
 // A blank sheet that cannot be loaded ends the click quietly, through the window's trap.
 void Wipe::OnFreshPageClick() {
     const CanvasChange freshPage(history_);
+    kept_.Leaving();
     WipeCanvas();
+    kept_.PageShown(kBlankSheet);
 }
 
 void Wipe::OnEraserClick() {
     const CanvasChange erasing(history_);
+    kept_.Leaving();
     WipeCanvas();
     canvas_.SetPicture(folders_.LoadAsset(PagePicture(gallery_.CurrentPage())));
+    kept_.PageShown(gallery_.CurrentPage());
 }
 
 }  // namespace cg

@@ -5,6 +5,7 @@
 namespace cg {
 
 class CanvasHistory;
+class KeptPages;
 class Folders;
 class Gallery;
 class SoundEffects;
@@ -13,7 +14,7 @@ class SoundEffects;
 // animated white sweep over the canvas.
 class Wipe {
 public:
-    Wipe(Window& window, const Controls& controls, CanvasHistory& history, const Folders& folders, const SoundEffects& sounds,
+    Wipe(Window& window, const Controls& controls, CanvasHistory& history, KeptPages& kept, const Folders& folders, const SoundEffects& sounds,
          const Gallery& gallery);
 
 private:
@@ -26,6 +27,7 @@ private:
     Window& window_;
     Canvas& canvas_;
     CanvasHistory& history_;
+    KeptPages& kept_;
     const Folders& folders_;
     const SoundEffects& sounds_;
     const Gallery& gallery_;

@@ -4,6 +4,7 @@
 
 #include "assets/Folders.h"
 #include "canvas/CanvasHistory.h"
+#include "canvas/KeptPages.h"
 #include "screens/Screens.h"
 #include "toolkit/Trap.h"
 
@@ -15,8 +16,8 @@ std::string LitPicture(int k) { return "\\PICTURE\\GALERIJA1ZUTE_" + TwoDigits(T
 
 }  // namespace
 
-Gallery::Gallery(const Controls& controls, Screens& screens, CanvasHistory& history, const Folders& folders)
-    : controls_(controls), screens_(screens), history_(history), folders_(folders) {
+Gallery::Gallery(const Controls& controls, Screens& screens, CanvasHistory& history, KeptPages& kept, const Folders& folders)
+    : controls_(controls), screens_(screens), history_(history), kept_(kept), folders_(folders) {
     // Taking back a change of page brings back the page the eraser returns to, too.
     history.TrackPage([this] { return currentPage_; }, [this](int page) { currentPage_ = page; });
     controls.galleryButton.Click = [this] { Open(); };
@@ -72,8 +73,10 @@ void Gallery::PutLitThumbnailBack() {
 void Gallery::OnThumbnailClick(int k) {
     if (screens_.Current() == Screen::Gallery) {
         const CanvasChange newPage(history_);
+        kept_.Leaving();
         controls_.canvas.SetPicture(folders_.LoadAsset(PagePicture(k)));
         currentPage_ = k;
+        kept_.PageShown(k);
         screens_.SetCurrent(Screen::Main);
     }
     screens_.HideGalleryScreen();

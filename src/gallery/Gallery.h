@@ -6,6 +6,7 @@
 namespace cg {
 
 class CanvasHistory;
+class KeptPages;
 class Folders;
 class Screens;
 
@@ -13,7 +14,7 @@ class Screens;
 // its page on the canvas and going back to the main screen.
 class Gallery {
 public:
-    Gallery(const Controls& controls, Screens& screens, CanvasHistory& history, const Folders& folders);
+    Gallery(const Controls& controls, Screens& screens, CanvasHistory& history, KeptPages& kept, const Folders& folders);
 
     // The page on the canvas, 1 to 25; the eraser brings it back clean.
     int CurrentPage() const { return currentPage_; }
@@ -34,6 +35,7 @@ private:
     const Controls& controls_;
     Screens& screens_;
     CanvasHistory& history_;
+    KeptPages& kept_;
     const Folders& folders_;
     int currentPage_ = 1;
     std::optional<int> lit_;  // the thumbnail lit last

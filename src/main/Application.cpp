@@ -32,21 +32,23 @@ Application::Application(Services services)
       controls_(Built(window_, services.applicationDirectory)),
       keyboardLock_(window_),
       history_(controls_.canvas),
+      keptPages_(controls_.canvas, services.settings.keepPictures ? services.settings.picturesFolder : std::string()),
       soundEffects_(services.sound, folders_, controls_.soundButton),
       music_(services.music, folders_, controls_.musicButton, controls_.musicRepeatTimer),
       palette_(controls_.swatches, folders_, soundEffects_),
       screens_(window_, controls_, folders_),
-      gallery_(controls_, screens_, history_, folders_),
+      gallery_(controls_, screens_, history_, keptPages_, folders_),
       undo_(controls_.undoButton, history_, soundEffects_, folders_),
       grownUpCheck_(window_, controls_, folders_),
       overlays_(window_, controls_, screens_, grownUpCheck_, services.shell, folders_, services_.settings),
       hover_(window_, folders_, {soundEffects_, music_, palette_, gallery_, screens_, undo_}),
       tools_(controls_, folders_, history_, palette_, soundEffects_, hover_),
-      wipe_(window_, controls_, history_, folders_, soundEffects_, gallery_),
+      wipe_(window_, controls_, history_, keptPages_, folders_, soundEffects_, gallery_),
       printing_(window_, controls_, services.printer, folders_, services_.settings),
       shortcuts_(window_, controls_, printing_, overlays_, undo_) {
     window_.Unload = [this] { OnUnload(); };
     controls_.yesButton.Click = [this] { OnYes(); };
+    keptPages_.PageShown(gallery_.CurrentPage());
 }
 
 void Application::Start() {
@@ -83,6 +85,7 @@ void Application::CheckAssets() {
 }
 
 void Application::Quit() {
+    KeepThePage();
     music_.StopIfPlaying();
     Trap("leaving full screen", [&] {
         if (!displayTaken_) throw ToolkitError("no display to give back");
@@ -99,7 +102,15 @@ void Application::OnYes() {
     else Quit();
 }
 
+// The page on the canvas is kept like any page the child leaves, and on disk before the program
+// ends.
+void Application::KeepThePage() {
+    keptPages_.Leaving();
+    keptPages_.Finish();
+}
+
 void Application::OnUnload() {
+    KeepThePage();
     keyboardLock_.Remove();
     music_.CloseDown();
 }

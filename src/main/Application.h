@@ -4,6 +4,7 @@
 #include "audio/SoundEffects.h"
 #include "canvas/CanvasHistory.h"
 #include "canvas/CanvasTools.h"
+#include "canvas/KeptPages.h"
 #include "canvas/Printing.h"
 #include "canvas/Undo.h"
 #include "canvas/Wipe.h"
@@ -49,10 +50,12 @@ public:
     MusicSwitch& music() { return music_; }
     KeyboardLock& keyboardLock() { return keyboardLock_; }
     CanvasHistory& history() { return history_; }
+    KeptPages& keptPages() { return keptPages_; }
 
 private:
     void CheckAssets();
     void OnYes();
+    void KeepThePage();
     void OnUnload();
 
     Services services_;
@@ -61,6 +64,7 @@ private:
     Controls controls_;
     KeyboardLock keyboardLock_;
     CanvasHistory history_;
+    KeptPages keptPages_;
     SoundEffects soundEffects_;
     MusicSwitch music_;
     Palette palette_;

@@ -1,5 +1,7 @@
 #include "main/Settings.h"
 
+#include "canvas/KeptPages.h"
+
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
@@ -36,6 +38,12 @@ bool Seconds(std::string_view text, unsigned& value) {
     return true;
 }
 
+bool Folder(std::string_view text, std::string& value) {
+    if (text.empty() || text.front() != '/') return false;
+    value = std::string(text);
+    return true;
+}
+
 struct Key {
     std::string_view name;
     std::string_view values;  // as the report of a bad value names them
@@ -48,6 +56,8 @@ constexpr Key kKeys[] = {
      [](Settings& s, std::string_view v) { return Seconds(v, s.secondsBetweenPrints); }},
     {"music-at-start", "on or off", [](Settings& s, std::string_view v) { return Switch(v, s.musicAtStart); }},
     {"grown-up-check-on-exit", "on or off", [](Settings& s, std::string_view v) { return Switch(v, s.exitCheck); }},
+    {"keep-pictures", "on or off", [](Settings& s, std::string_view v) { return Switch(v, s.keepPictures); }},
+    {"pictures-folder", "a folder's absolute path", [](Settings& s, std::string_view v) { return Folder(v, s.picturesFolder); }},
 };
 
 void ReadLine(Settings& settings, std::string_view line, std::string_view where, std::ostream& errors) {
@@ -107,6 +117,7 @@ std::string UserSettingsFile(const char* xdgConfigHome, const char* home) {
 
 Settings LoadSettings(std::ostream& errors) {
     Settings settings;
+    settings.picturesFolder = PicturesFolder(std::getenv("HOME"), std::getenv("XDG_CONFIG_HOME"), std::getenv("XDG_PICTURES_DIR"));
     ReadSettingsFile(settings, kSystemSettingsFile, errors);
     const std::string user = UserSettingsFile(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME"));
     if (!user.empty()) ReadSettingsFile(settings, user, errors);

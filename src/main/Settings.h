@@ -15,6 +15,11 @@ struct Settings {
     unsigned secondsBetweenPrints = 0;
     // music-at-start = on|off: the tune plays from the moment the colouring book shows.
     bool musicAtStart = false;
+    // keep-pictures = on|off: every page the child coloured is kept as a PNG when it is left.
+    bool keepPictures = true;
+    // pictures-folder = PATH: where they go; LoadSettings starts from the user's pictures folder
+    // with "Crayon Garden" added. Empty: nowhere (tests).
+    std::string picturesFolder;
     // grown-up-check-on-exit = on|off (or CRAYON_GARDEN_EXIT_CHECK=1): "yes" on the exit prompt
     // asks the grown-up check before the program ends.
     bool exitCheck = false;

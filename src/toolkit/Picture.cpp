@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -156,6 +158,24 @@ void SavePicture(const Picture& picture, const std::string& path) {
     }
     // The next load must read what was just written, even within one tick of the file clock.
     Cache().Forget(file);
+}
+
+void SavePng(const Picture& picture, const std::string& path) {
+    std::vector<Pixel> opaque(picture.pixels);
+    for (Pixel& p : opaque) p |= kOpaque;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), picture.width, picture.height, 32, picture.width * 4,
+                                                              SDL_PIXELFORMAT_ABGR8888);
+    if (surface == nullptr) throw ToolkitError("cannot make a picture to save");
+    const std::string temporary = path + ".saving";
+    const int saved = IMG_SavePNG(surface, temporary.c_str());
+    SDL_FreeSurface(surface);
+    const int fd = saved == 0 ? ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC) : -1;
+    const bool onDisk = fd >= 0 && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!onDisk || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        throw ToolkitError("cannot save " + path);
+    }
 }
 
 void ClearPictureCache() { Cache().Clear(); }

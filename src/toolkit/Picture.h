@@ -40,6 +40,11 @@ PictureRef DecodePicture(const void* data, std::size_t size, const std::string& 
 // broken file behind. Throws ToolkitError when the folder is missing or not writable.
 void SavePicture(const Picture& picture, const std::string& path);
 
+// Writes the picture as a PNG file at `path` (a plain Linux path), as a whole or not at all: the
+// bytes go to a temporary file in the same folder, reach the disk, and only then take the final
+// name. Throws ToolkitError when anything fails, leaving no file behind.
+void SavePng(const Picture& picture, const std::string& path);
+
 // Forgets every cached decode (tests that rewrite files within one second use it).
 void ClearPictureCache();
 

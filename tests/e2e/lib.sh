@@ -83,6 +83,8 @@ e2e_start() { e2e_launch "${1:-$E2E_BIN}/crayon-garden"; }
 e2e_launch() {
     xdotool mousemove 512 8 2>/dev/null || true
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+    # The coloured pages the program keeps go to the test's own folder, not the user's.
+    export XDG_PICTURES_DIR=${XDG_PICTURES_DIR:-$E2E_TMP/pictures}
     "$@" >"$E2E_TMP/program.log" 2>&1 &
     E2E_PROGRAM=$!
     E2E_PIDS+=("$E2E_PROGRAM")

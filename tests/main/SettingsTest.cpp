@@ -37,6 +37,11 @@ TEST(Settings, EachKeyItsValuesAndWhatIsReportedOfTheRest) {
         {"seconds between prints", "seconds-between-prints=60", With([](Settings& s) { s.secondsBetweenPrints = 60; }), ""},
         {"music at start, spaces and a Windows line end", "  music-at-start   =  on \r\n", With([](Settings& s) { s.musicAtStart = true; }), ""},
         {"the exit check", "grown-up-check-on-exit = on", With([](Settings& s) { s.exitCheck = true; }), ""},
+        {"pictures kept elsewhere", "keep-pictures = on\npictures-folder = /srv/family pictures\n",
+         With([](Settings& s) { s.picturesFolder = "/srv/family pictures"; }), ""},
+        {"pictures not kept, and a relative folder", "keep-pictures = off\npictures-folder = Pictures\n",
+         With([](Settings& s) { s.keepPictures = false; }),
+         "crayon-garden: test.ini:2: pictures-folder must be a folder's absolute path, not \"Pictures\"; ignored\n"},
         {"the last line of a key wins", "printing = off\nprinting = on\n", Settings{}, ""},
         {"an unknown key", "colour = red\nprinting = off\n", With([](Settings& s) { s.printing = false; }),
          "crayon-garden: test.ini:1: unknown setting \"colour\", ignored\n"},
@@ -60,6 +65,8 @@ TEST(Settings, EachKeyItsValuesAndWhatIsReportedOfTheRest) {
         EXPECT_EQ(settings.musicAtStart, c.expected.musicAtStart) << c.what;
         EXPECT_EQ(settings.exitCheck, c.expected.exitCheck) << c.what;
         EXPECT_EQ(settings.kiosk, c.expected.kiosk) << c.what;
+        EXPECT_EQ(settings.keepPictures, c.expected.keepPictures) << c.what;
+        EXPECT_EQ(settings.picturesFolder, c.expected.picturesFolder) << c.what;
         EXPECT_EQ(errors.str(), c.errors) << c.what;
     }
 }

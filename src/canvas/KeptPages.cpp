@@ -1,0 +1,133 @@
+#include "canvas/KeptPages.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "toolkit/ToolkitError.h"
+
+namespace cg {
+namespace {
+
+constexpr const char* kFolderName = "Crayon Garden";
+
+// "2026-12-11 17-42 page 07", in local time; the blank sheet has no number.
+std::string NameFor(int page, std::time_t now) {
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H-%M", &local);
+    char what[16];
+    if (page > 0) std::snprintf(what, sizeof what, "page %02d", page);
+    else std::snprintf(what, sizeof what, "blank sheet");
+    return std::string(stamp) + " " + what;
+}
+
+// XDG_PICTURES_DIR="$HOME/Pictures" as user-dirs.dirs writes it; empty when the file says nothing.
+std::string FromUserDirs(const std::string& file, const std::string& home) {
+    std::ifstream in(file);
+    std::string line;
+    const std::string key = "XDG_PICTURES_DIR=";
+    while (std::getline(in, line)) {
+        if (line.rfind(key, 0) != 0) continue;
+        std::string value = line.substr(key.size());
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
+        if (!value.empty() && value[0] == '/') return value;
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string PicturesFolder(const char* home, const char* xdgConfigHome, const char* xdgPicturesDir) {
+    if (home == nullptr || home[0] == '\0') return {};
+    std::string pictures = xdgPicturesDir != nullptr && xdgPicturesDir[0] == '/' ? xdgPicturesDir : "";
+    if (pictures.empty()) {
+        const std::string config = xdgConfigHome != nullptr && xdgConfigHome[0] == '/' ? xdgConfigHome : std::string(home) + "/.config";
+        pictures = FromUserDirs(config + "/user-dirs.dirs", home);
+    }
+    while (pictures.size() > 1 && pictures.back() == '/') pictures.pop_back();
+    // A user-dirs.dirs that sends the pictures to the home itself means "no pictures folder".
+    if (pictures.empty() || pictures == home) pictures = std::string(home) + "/Pictures";
+    return pictures + "/" + kFolderName;
+}
+
+KeptPages::KeptPages(const Canvas& canvas, std::string folder) : canvas_(canvas), folder_(std::move(folder)) {
+    if (!folder_.empty()) writer_ = std::thread([this] { Write(); });
+}
+
+KeptPages::~KeptPages() {
+    if (!writer_.joinable()) return;
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    writer_.join();
+}
+
+// FNV-1a over the pixels: about a millisecond for a page, and equal pictures hash alike.
+std::uint64_t KeptPages::CanvasHash() const {
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const Pixel p : canvas_.ImagePixels()) {
+        hash ^= p;
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+void KeptPages::PageShown(int page) {
+    page_ = page;
+    if (!folder_.empty()) known_.insert(CanvasHash());
+}
+
+void KeptPages::Leaving() {
+    if (folder_.empty() || !known_.insert(CanvasHash()).second) return;
+    Job job{Picture(Canvas::kWidth, Canvas::kHeight), NameFor(page_, std::time(nullptr))};
+    job.picture.pixels = canvas_.ImagePixels();
+    {
+        const std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_all();
+}
+
+void KeptPages::Finish() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return jobs_.empty() && !writing_; });
+}
+
+void KeptPages::Write() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
+        if (jobs_.empty()) return;  // stopping, with nothing left to write
+        const Job job = std::move(jobs_.front());
+        jobs_.pop_front();
+        writing_ = true;
+        lock.unlock();
+        WriteOne(job);
+        lock.lock();
+        writing_ = false;
+        done_.notify_all();
+    }
+}
+
+// Two pages kept within one minute get the same name: the second one is numbered.
+void KeptPages::WriteOne(const Job& job) const {
+    std::error_code error;
+    std::filesystem::create_directories(folder_, error);
+    std::string path = folder_ + "/" + job.name + ".png";
+    for (int n = 2; std::filesystem::exists(path, error); ++n) path = folder_ + "/" + job.name + " (" + std::to_string(n) + ").png";
+    try {
+        SavePng(job.picture, path);
+    } catch (const ToolkitError& failure) {
+        std::fprintf(stderr, "crayon-garden: the coloured page was not kept: %s\n", failure.what());
+    }
+}
+
+}  // namespace cg

@@ -1,0 +1,65 @@
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_set>
+
+#include "toolkit/Canvas.h"
+
+namespace cg {
+
+// Every page a child coloured, kept for the family: when the child leaves a page it changed
+// (another page, the eraser, the fresh page, the way out), the canvas is written as a PNG into the
+// pictures folder, named by the date, the time and the page ("2026-12-11 17-42 page 07.png").
+// A page left as it was given, or brought back by undo to a picture already kept, is not written
+// again. The writing happens on a thread of its own, so no frame waits for it; a folder that
+// cannot be written costs one line on standard error and nothing else.
+class KeptPages {
+public:
+    // `folder` empty: nothing is kept (a family that switched it off, or tests).
+    KeptPages(const Canvas& canvas, std::string folder);
+    ~KeptPages();
+    KeptPages(const KeptPages&) = delete;
+    KeptPages& operator=(const KeptPages&) = delete;
+
+    // The canvas now shows page `page` (0: the blank sheet) as it is given: leaving it so keeps
+    // nothing.
+    void PageShown(int page);
+    // The child leaves the page: kept if it changed.
+    void Leaving();
+    // Waits until every page handed over is on disk (the way out).
+    void Finish();
+
+    const std::string& Folder() const { return folder_; }
+
+private:
+    struct Job {
+        Picture picture;
+        std::string name;  // without the folder and the extension
+    };
+    void Write();
+    void WriteOne(const Job& job) const;
+    std::uint64_t CanvasHash() const;
+
+    const Canvas& canvas_;
+    std::string folder_;
+    int page_ = 1;
+    std::unordered_set<std::uint64_t> known_;  // pictures given or kept already
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::deque<Job> jobs_;
+    bool writing_ = false;
+    bool stopping_ = false;
+    std::thread writer_;
+};
+
+// Where the family's pictures go: XDG_PICTURES_DIR (from the environment, else from
+// user-dirs.dirs in the configuration folder), falling back to ~/Pictures; with "Crayon Garden"
+// added. Empty when there is no home.
+std::string PicturesFolder(const char* home, const char* xdgConfigHome, const char* xdgPicturesDir);
+
+}  // namespace cg
