@@ -9,12 +9,15 @@ CC=clang CXX=clang++ scripts/setup.sh --fuzz --build-dir build-fuzz -- \
     -DCG_FUZZ=ON -DCG_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 corpus=build-fuzz/corpus
-mkdir -p "$corpus"/{picture,canvas,path}
+mkdir -p "$corpus"/{picture,canvas,path,checkpoint}
 cp -n data/PICTURE/*.GIF data/PICTURE/*.ICO data/PICTURE/BOJE1_0*.JPG data/PICTURE/PAPIR1.JPG "$corpus/picture/" 2>/dev/null || true
 printf '%s' '/HOME/ANA/BOOK\\PICTURE\\01.GIF' > "$corpus/path/seed1"
 printf '%s' '/home/ana/Book\\\\MUSIC\\001.MID' > "$corpus/path/seed2"
 head -c 256 data/PICTURE/01.GIF > "$corpus/canvas/seed1"
-for target in picture canvas path; do
+# A white page 7: the header, then one run of 750 x 600 white pixels.
+printf 'crayon-garden page checkpoint 1\n\x07\x00\x00\x00\xee\x02\x00\x00\x58\x02\x00\x00\xd0\xdd\x06\x00\xff\xff\xff\x00' \
+    > "$corpus/checkpoint/seed1"
+for target in picture canvas path checkpoint; do
     echo "fuzz: $target"
     [ -x build-fuzz/bin/fuzz_$target ] || { echo "fuzz: build-fuzz/bin/fuzz_$target was not built" >&2; exit 1; }
     regressions=(fuzz/regressions/$target/*)

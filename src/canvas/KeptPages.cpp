@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "system/BackgroundWriter.h"
 #include "toolkit/ToolkitError.h"
 
 namespace cg {
@@ -56,24 +57,12 @@ std::string PicturesFolder(const char* home, const char* xdgConfigHome, const ch
     return pictures + "/" + kFolderName;
 }
 
-KeptPages::KeptPages(const Canvas& canvas, std::string folder) : canvas_(canvas), folder_(std::move(folder)) {
-    if (!folder_.empty()) writer_ = std::thread([this] { Write(); });
-}
+KeptPages::KeptPages(const Canvas& canvas, BackgroundWriter& writer, std::string folder)
+    : canvas_(canvas), writer_(writer), folder_(std::move(folder)) {}
 
-KeptPages::~KeptPages() {
-    if (!writer_.joinable()) return;
-    {
-        const std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    wake_.notify_all();
-    writer_.join();
-}
-
-// FNV-1a over the pixels: about a millisecond for a page, and equal pictures hash alike.
-std::uint64_t KeptPages::CanvasHash() const {
+std::uint64_t PixelsHash(const std::vector<Pixel>& pixels) {
     std::uint64_t hash = 1469598103934665603ull;
-    for (const Pixel p : canvas_.ImagePixels()) {
+    for (const Pixel p : pixels) {
         hash ^= p;
         hash *= 1099511628211ull;
     }
@@ -82,52 +71,25 @@ std::uint64_t KeptPages::CanvasHash() const {
 
 void KeptPages::PageShown(int page) {
     page_ = page;
-    if (!folder_.empty()) known_.insert(CanvasHash());
+    if (!folder_.empty()) known_.insert(PixelsHash(canvas_.ImagePixels()));
 }
 
+// Two pages kept within one minute would have one name: the second one is numbered.
 void KeptPages::Leaving() {
-    if (folder_.empty() || !known_.insert(CanvasHash()).second) return;
-    Job job{Picture(Canvas::kWidth, Canvas::kHeight), NameFor(page_, std::time(nullptr))};
-    job.picture.pixels = canvas_.ImagePixels();
-    {
-        const std::lock_guard lock(mutex_);
-        jobs_.push_back(std::move(job));
-    }
-    wake_.notify_all();
-}
-
-void KeptPages::Finish() {
-    std::unique_lock lock(mutex_);
-    done_.wait(lock, [this] { return jobs_.empty() && !writing_; });
-}
-
-void KeptPages::Write() {
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });
-        if (jobs_.empty()) return;  // stopping, with nothing left to write
-        const Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        writing_ = true;
-        lock.unlock();
-        WriteOne(job);
-        lock.lock();
-        writing_ = false;
-        done_.notify_all();
-    }
-}
-
-// Two pages kept within one minute get the same name: the second one is numbered.
-void KeptPages::WriteOne(const Job& job) const {
-    std::error_code error;
-    std::filesystem::create_directories(folder_, error);
-    std::string path = folder_ + "/" + job.name + ".png";
-    for (int n = 2; std::filesystem::exists(path, error); ++n) path = folder_ + "/" + job.name + " (" + std::to_string(n) + ").png";
-    try {
-        SavePng(job.picture, path);
-    } catch (const ToolkitError& failure) {
-        std::fprintf(stderr, "crayon-garden: the coloured page was not kept: %s\n", failure.what());
-    }
+    if (folder_.empty() || !known_.insert(PixelsHash(canvas_.ImagePixels())).second) return;
+    Picture picture(Canvas::kWidth, Canvas::kHeight);
+    picture.pixels = canvas_.ImagePixels();
+    writer_.Post([folder = folder_, name = NameFor(page_, std::time(nullptr)), picture = std::move(picture)] {
+        std::error_code error;
+        std::filesystem::create_directories(folder, error);
+        std::string path = folder + "/" + name + ".png";
+        for (int n = 2; std::filesystem::exists(path, error); ++n) path = folder + "/" + name + " (" + std::to_string(n) + ").png";
+        try {
+            SavePng(picture, path);
+        } catch (const ToolkitError& failure) {
+            std::fprintf(stderr, "crayon-garden: the coloured page was not kept: %s\n", failure.what());
+        }
+    });
 }
 
 }  // namespace cg

@@ -1,10 +1,6 @@
 #pragma once
-#include <condition_variable>
 #include <cstdint>
-#include <deque>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <unordered_set>
 
 #include "toolkit/Canvas.h"
@@ -17,45 +13,34 @@ namespace cg {
 // A page left as it was given, or brought back by undo to a picture already kept, is not written
 // again. The writing happens on a thread of its own, so no frame waits for it; a folder that
 // cannot be written costs one line on standard error and nothing else.
+class BackgroundWriter;
+
 class KeptPages {
 public:
     // `folder` empty: nothing is kept (a family that switched it off, or tests).
-    KeptPages(const Canvas& canvas, std::string folder);
-    ~KeptPages();
-    KeptPages(const KeptPages&) = delete;
-    KeptPages& operator=(const KeptPages&) = delete;
+    KeptPages(const Canvas& canvas, BackgroundWriter& writer, std::string folder);
 
     // The canvas now shows page `page` (0: the blank sheet) as it is given: leaving it so keeps
     // nothing.
     void PageShown(int page);
     // The child leaves the page: kept if it changed.
     void Leaving();
-    // Waits until every page handed over is on disk (the way out).
-    void Finish();
+    // The canvas shows page `page` as it was when the program last ended unexpectedly: changed,
+    // and not kept yet.
+    void PageRestored(int page) { page_ = page; }
 
     const std::string& Folder() const { return folder_; }
 
 private:
-    struct Job {
-        Picture picture;
-        std::string name;  // without the folder and the extension
-    };
-    void Write();
-    void WriteOne(const Job& job) const;
-    std::uint64_t CanvasHash() const;
-
     const Canvas& canvas_;
+    BackgroundWriter& writer_;
     std::string folder_;
     int page_ = 1;
     std::unordered_set<std::uint64_t> known_;  // pictures given or kept already
-
-    std::mutex mutex_;
-    std::condition_variable wake_, done_;
-    std::deque<Job> jobs_;
-    bool writing_ = false;
-    bool stopping_ = false;
-    std::thread writer_;
 };
+
+// FNV-1a over the pixels: about a millisecond for a page, and equal pictures hash alike.
+std::uint64_t PixelsHash(const std::vector<Pixel>& pixels);
 
 // Where the family's pictures go: XDG_PICTURES_DIR (from the environment, else from
 // user-dirs.dirs in the configuration folder), falling back to ~/Pictures; with "Crayon Garden"

@@ -18,6 +18,8 @@ public:
 
     // The page on the canvas, 1 to 25; the eraser brings it back clean.
     int CurrentPage() const { return currentPage_; }
+    // The page the program last left unexpectedly, back on the canvas.
+    void SetCurrentPage(int page) { currentPage_ = page; }
     // The window's own mouse move puts the last lit thumbnail back to white. The number is kept,
     // so every later move reloads the same white picture.
     void PutLitThumbnailBack();

@@ -32,12 +32,13 @@ Application::Application(Services services)
       controls_(Built(window_, services.applicationDirectory)),
       keyboardLock_(window_),
       history_(controls_.canvas),
-      keptPages_(controls_.canvas, services.settings.keepPictures ? services.settings.picturesFolder : std::string()),
+      keptPages_(controls_.canvas, writer_, services.settings.keepPictures ? services.settings.picturesFolder : std::string()),
       soundEffects_(services.sound, folders_, controls_.soundButton),
       music_(services.music, folders_, controls_.musicButton, controls_.musicRepeatTimer),
       palette_(controls_.swatches, folders_, soundEffects_),
       screens_(window_, controls_, folders_),
       gallery_(controls_, screens_, history_, keptPages_, folders_),
+      checkpoint_(controls_.canvas, [this] { return gallery_.CurrentPage(); }, controls_.checkpointTimer, writer_, services.stateDirectory),
       undo_(controls_.undoButton, history_, soundEffects_, folders_),
       grownUpCheck_(window_, controls_, folders_),
       overlays_(window_, controls_, screens_, grownUpCheck_, services.shell, folders_, services_.settings),
@@ -49,6 +50,12 @@ Application::Application(Services services)
     window_.Unload = [this] { OnUnload(); };
     controls_.yesButton.Click = [this] { OnYes(); };
     keptPages_.PageShown(gallery_.CurrentPage());
+    // The desktop asks to close: whatever a grown-up answers, the page in progress is safe first
+    // (a log-out that follows may not wait for the answer).
+    window_.CloseRequest = [this, ask = std::move(window_.CloseRequest)] {
+        checkpoint_.WriteNow();
+        if (ask) ask();
+    };
 }
 
 void Application::Start() {
@@ -63,6 +70,7 @@ void Application::Start() {
         window_.Pause(kTitleCardMs);
         window_.SetVisible(true);
         CheckAssets();
+        RestoreThePageInProgress();
         displayTaken_ = true;
         services_.platform.EnterFullScreen();
         if (services_.settings.musicAtStart) {
@@ -84,7 +92,19 @@ void Application::CheckAssets() {
     services_.platform.EndProcess(1);
 }
 
+// After an ending that was not "yes", the book opens on the page the child was colouring.
+void Application::RestoreThePageInProgress() {
+    const std::optional<PageState> state = checkpoint_.Restore();
+    if (!state) return;
+    auto picture = std::make_shared<Picture>(Canvas::kWidth, Canvas::kHeight);
+    picture->pixels = state->pixels;
+    controls_.canvas.SetPicture(picture);
+    gallery_.SetCurrentPage(state->page);
+    keptPages_.PageRestored(state->page);
+}
+
 void Application::Quit() {
+    checkpoint_.Forget();
     KeepThePage();
     music_.StopIfPlaying();
     Trap("leaving full screen", [&] {
@@ -106,11 +126,12 @@ void Application::OnYes() {
 // ends.
 void Application::KeepThePage() {
     keptPages_.Leaving();
-    keptPages_.Finish();
+    writer_.Finish();
 }
 
 void Application::OnUnload() {
     KeepThePage();
+    checkpoint_.WriteNow();
     keyboardLock_.Remove();
     music_.CloseDown();
 }

@@ -5,6 +5,7 @@
 #include "canvas/CanvasHistory.h"
 #include "canvas/CanvasTools.h"
 #include "canvas/KeptPages.h"
+#include "canvas/PageCheckpoint.h"
 #include "canvas/Printing.h"
 #include "canvas/Undo.h"
 #include "canvas/Wipe.h"
@@ -16,6 +17,7 @@
 #include "screens/Hover.h"
 #include "screens/Overlays.h"
 #include "screens/Screens.h"
+#include "system/BackgroundWriter.h"
 #include "system/KeyboardLock.h"
 #include "system/Shortcuts.h"
 
@@ -50,12 +52,14 @@ public:
     MusicSwitch& music() { return music_; }
     KeyboardLock& keyboardLock() { return keyboardLock_; }
     CanvasHistory& history() { return history_; }
-    KeptPages& keptPages() { return keptPages_; }
+    BackgroundWriter& writer() { return writer_; }
+    PageCheckpoint& checkpoint() { return checkpoint_; }
 
 private:
     void CheckAssets();
     void OnYes();
     void KeepThePage();
+    void RestoreThePageInProgress();
     void OnUnload();
 
     Services services_;
@@ -64,12 +68,14 @@ private:
     Controls controls_;
     KeyboardLock keyboardLock_;
     CanvasHistory history_;
+    BackgroundWriter writer_;
     KeptPages keptPages_;
     SoundEffects soundEffects_;
     MusicSwitch music_;
     Palette palette_;
     Screens screens_;
     Gallery gallery_;
+    PageCheckpoint checkpoint_;
     Undo undo_;
     GrownUpCheck grownUpCheck_;
     Overlays overlays_;

@@ -22,6 +22,7 @@ const std::array<CatalogueEntry, kControlCount> kControlCatalogue{{
     {"bucketButton",      kBox, 871, 571,  58,  81, true,  "\\PICTURE\\KAPLJICA1.JPG",    B, 51, true},
     {"undoButton",        kBox, 937, 571,  64,  81, true,  "\\PICTURE\\UNDO0.JPG",        A, 55, true},
     {"musicRepeatTimer",  ControlKind::Timer, 0, 0, 0, 0, false, "",                      A, -1, false},
+    {"checkpointTimer",   ControlKind::Timer, 0, 0, 0, 0, false, "",                      A, -1, false},
     {"printingNotice",    kBox, 312, 259, 400, 250, false, "\\PICTURE\\PRINTING.JPG",     A, 49, false},
     {"backButton",        kBox,  30,   0, 192,  40, false, "\\PICTURE\\BACK1.JPG",        A, 48, false},
     {"noButton",          kBox, 568, 409,  85,  50, false, "\\PICTURE\\NO1.JPG",          A, 47, false},

@@ -19,7 +19,7 @@ struct CatalogueEntry {
     bool flat;                 // drawn flat on the window colour
 };
 
-inline constexpr std::size_t kControlCount = 61;
+inline constexpr std::size_t kControlCount = 62;
 
 // Every control, topmost first: where two visible controls overlap, the earlier one lies above.
 extern const std::array<CatalogueEntry, kControlCount> kControlCatalogue;

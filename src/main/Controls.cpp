@@ -50,7 +50,8 @@ Controls::Controls(Window& window)
       printingNotice(Named(window, "printingNotice")),
       grownUpCheck(Named(window, "grownUpCheck")),
       grownUpCloseButton(Named(window, "grownUpCloseButton")),
-      musicRepeatTimer(Named<Timer>(window, "musicRepeatTimer")) {
+      musicRepeatTimer(Named<Timer>(window, "musicRepeatTimer")),
+      checkpointTimer(Named<Timer>(window, "checkpointTimer")) {
     for (int k = 1; k <= kThumbnailCount; ++k) thumbnails[std::size_t(k - 1)] = &Named(window, "thumbnail" + std::to_string(k));
     for (std::size_t k = 0; k < grownUpDigits.size(); ++k) grownUpDigits[k] = &Named(window, "grownUpDigit" + std::to_string(k + 1));
     for (std::size_t s = 0; s < kSwatchCount; ++s) swatches[s] = &Named(window, kSwatches[s].control);

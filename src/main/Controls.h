@@ -43,6 +43,7 @@ struct Controls {
     PictureBox& grownUpCloseButton;
     std::array<PictureBox*, 3> grownUpDigits{};             // left to right
     Timer& musicRepeatTimer;
+    Timer& checkpointTimer;
     std::array<PictureBox*, kThumbnailCount> thumbnails{};  // thumbnails[0] is thumbnail 1
     std::array<PictureBox*, kSwatchCount> swatches{};       // in the order of kSwatches
 

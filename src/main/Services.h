@@ -27,6 +27,8 @@ struct Services {
     // writable (a system-wide install). Tests name a temporary one.
     std::string userDataDirectory = UserDataDirectory();
     Settings settings{};
+    // Where the page in progress is kept between runs; empty: nowhere (tests).
+    std::string stateDirectory{};
 };
 
 }  // namespace cg

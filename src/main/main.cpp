@@ -11,6 +11,7 @@
 #include "audio/FluidMusic.h"
 #include "audio/MixerSoundPlayer.h"
 #include "canvas/CupsPrinter.h"
+#include "canvas/PageCheckpoint.h"
 #include "main/Application.h"
 #include "main/ProgramDirectory.h"
 #include "system/InstanceLock.h"
@@ -63,7 +64,8 @@ int main(int, char**) {
         cg::FluidMusicSystem music(audio);
         cg::CupsPrinter printer;
         cg::ProcessShell shell;
-        cg::Application application(cg::Services{platform, sound, music, printer, shell, directory, cg::UserDataDirectory(), cg::LoadSettings(std::cerr)});
+        cg::Application application(cg::Services{platform, sound, music, printer, shell, directory, cg::UserDataDirectory(), cg::LoadSettings(std::cerr),
+                                                         cg::StateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))});
         application.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "crayon-garden: %s\n", error.what());

@@ -36,7 +36,7 @@ struct Keeping {
     }
     void Colour() { program->Click(kCanvasLeft + kBackgroundX, kCanvasTop + kBackgroundY); }
     std::vector<fs::path> Kept() {
-        program->app->keptPages().Finish();
+        program->app->writer().Finish();
         std::vector<fs::path> files;
         std::error_code ignored;
         for (const auto& entry : fs::directory_iterator(pictures.Path() + "/Crayon Garden", ignored)) files.push_back(entry.path());
@@ -154,7 +154,7 @@ TEST(KeptPages, AFolderThatCannotBeWrittenCostsOnlyALine) {
     program.Click(kCanvasLeft + kBackgroundX, kCanvasTop + kBackgroundY);
     testing::internal::CaptureStderr();
     ChoosePage(program, 2);
-    program.app->keptPages().Finish();
+    program.app->writer().Finish();
     const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("the coloured page was not kept"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
@@ -170,7 +170,7 @@ TEST(KeptPages, OffOrWithoutAFolderKeepsNothing) {
     program.Start();
     program.Click(kCanvasLeft + kBackgroundX, kCanvasTop + kBackgroundY);
     ChoosePage(program, 2);
-    program.app->keptPages().Finish();
+    program.app->writer().Finish();
     EXPECT_FALSE(fs::exists(off.picturesFolder));
 }
 

@@ -83,8 +83,9 @@ e2e_start() { e2e_launch "${1:-$E2E_BIN}/crayon-garden"; }
 e2e_launch() {
     xdotool mousemove 512 8 2>/dev/null || true
     export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
-    # The coloured pages the program keeps go to the test's own folder, not the user's.
-    export XDG_PICTURES_DIR=${XDG_PICTURES_DIR:-$E2E_TMP/pictures}
+    # The coloured pages the program keeps and the page in progress go to the test's own folders,
+    # not the user's: an earlier test's page must not come back in this one.
+    export XDG_PICTURES_DIR=${XDG_PICTURES_DIR:-$E2E_TMP/pictures} XDG_STATE_HOME=${XDG_STATE_HOME:-$E2E_TMP/state}
     "$@" >"$E2E_TMP/program.log" 2>&1 &
     E2E_PROGRAM=$!
     E2E_PIDS+=("$E2E_PROGRAM")

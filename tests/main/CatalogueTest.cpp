@@ -20,7 +20,7 @@ TEST(Catalogue, HoldsEveryControlOnceWithItsTabOrder) {
         if (e.tabIndex >= 0) tabs.insert(e.tabIndex);
         boxes += e.kind == ControlKind::PictureBox || e.kind == ControlKind::Canvas;
     }
-    EXPECT_EQ(names.size(), 61u);
+    EXPECT_EQ(names.size(), 62u);
     EXPECT_EQ(boxes, 60);
     EXPECT_EQ(tabs.size(), 56u);  // 0 .. 56 but 50, which was an unseen label's
 }

@@ -32,8 +32,9 @@ ProgramDirectory::~ProgramDirectory() {
     fs::remove_all(root_, ignored);
 }
 
-TestProgram::TestProgram(ProgramDirectory::Assets assets, Settings settings) : directory(assets) {
-    app = std::make_unique<Application>(Services{platform, sound, music, printer, shell, directory.Path(), directory.UserData(), settings});
+TestProgram::TestProgram(ProgramDirectory::Assets assets, Settings settings, std::string stateDirectory) : directory(assets) {
+    app = std::make_unique<Application>(
+        Services{platform, sound, music, printer, shell, directory.Path(), directory.UserData(), settings, std::move(stateDirectory)});
 }
 
 TestProgram::TestProgram(WithoutUserData) {

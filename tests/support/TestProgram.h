@@ -37,8 +37,11 @@ private:
 // shell. Tests drive it with input at window coordinates and read its state.
 class TestProgram {
 public:
-    explicit TestProgram(ProgramDirectory::Assets assets = ProgramDirectory::Assets::Linked, Settings settings = {});
-    explicit TestProgram(Settings settings) : TestProgram(ProgramDirectory::Assets::Linked, settings) {}
+    // `stateDirectory`: where the page in progress is kept between runs (none by default).
+    explicit TestProgram(ProgramDirectory::Assets assets = ProgramDirectory::Assets::Linked, Settings settings = {},
+                         std::string stateDirectory = {});
+    explicit TestProgram(Settings settings, std::string stateDirectory = {})
+        : TestProgram(ProgramDirectory::Assets::Linked, settings, std::move(stateDirectory)) {}
     // The user's own data folder is not known (no home, no XDG folder).
     struct WithoutUserData {};
     explicit TestProgram(WithoutUserData);

@@ -1,0 +1,145 @@
+#include "canvas/PageCheckpoint.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "canvas/KeptPages.h"
+#include "system/BackgroundWriter.h"
+#include "toolkit/ToolkitError.h"
+
+namespace cg {
+namespace {
+
+constexpr std::string_view kMagic = "crayon-garden page checkpoint 1\n";
+constexpr int kLastPage = 25;
+
+void PutWord(std::string& out, std::uint32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) out.push_back(char((value >> shift) & 0xFF));
+}
+
+std::uint32_t TakeWord(std::string_view& in) {
+    if (in.size() < 4) throw ToolkitError("the checkpoint ends early");
+    std::uint32_t value = 0;
+    for (int k = 0; k < 4; ++k) value |= std::uint32_t(static_cast<unsigned char>(in[std::size_t(k)])) << (8 * k);
+    in.remove_prefix(4);
+    return value;
+}
+
+// Written beside its name, on disk, then renamed: a power cut leaves the old checkpoint or the new.
+void WriteWhole(const std::string& path, const std::string& bytes) {
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    const std::string temporary = path + ".saving";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    bool whole = fd >= 0;
+    for (std::size_t done = 0; whole && done < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        whole = n > 0;
+        if (whole) done += std::size_t(n);
+    }
+    whole = whole && ::fsync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!whole || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        std::fprintf(stderr, "crayon-garden: the page in progress could not be saved in %s\n", path.c_str());
+    }
+}
+
+}  // namespace
+
+std::string EncodeCheckpoint(const PageState& state) {
+    std::string out(kMagic);
+    PutWord(out, std::uint32_t(state.page));
+    PutWord(out, Canvas::kWidth);
+    PutWord(out, Canvas::kHeight);
+    for (std::size_t at = 0; at < state.pixels.size();) {
+        std::size_t end = at + 1;
+        while (end < state.pixels.size() && state.pixels[end] == state.pixels[at]) ++end;
+        PutWord(out, std::uint32_t(end - at));
+        PutWord(out, state.pixels[at]);
+        at = end;
+    }
+    return out;
+}
+
+PageState DecodeCheckpoint(std::string_view in) {
+    if (in.substr(0, kMagic.size()) != kMagic) throw ToolkitError("not a checkpoint of this program");
+    in.remove_prefix(kMagic.size());
+    PageState state;
+    const std::uint32_t page = TakeWord(in);
+    if (page < 1 || page > kLastPage) throw ToolkitError("the checkpoint names no page of the book");
+    state.page = int(page);
+    if (TakeWord(in) != Canvas::kWidth || TakeWord(in) != Canvas::kHeight) throw ToolkitError("the checkpoint is of another size");
+    const std::size_t total = std::size_t(Canvas::kWidth) * Canvas::kHeight;
+    state.pixels.reserve(total);
+    while (!in.empty()) {
+        const std::uint32_t count = TakeWord(in);
+        const Pixel pixel = TakeWord(in) & kColourMask;
+        if (count == 0 || count > total - state.pixels.size()) throw ToolkitError("the checkpoint's pixels do not fit the canvas");
+        state.pixels.insert(state.pixels.end(), count, pixel);
+    }
+    if (state.pixels.size() != total) throw ToolkitError("the checkpoint's pixels do not fill the canvas");
+    return state;
+}
+
+std::string StateFolder(const char* xdgStateHome, const char* home) {
+    // The base directory rules say a relative XDG_STATE_HOME is invalid and must be ignored.
+    if (xdgStateHome != nullptr && xdgStateHome[0] == '/') return std::string(xdgStateHome) + "/crayon-garden";
+    if (home != nullptr && home[0] != '\0') return std::string(home) + "/.local/state/crayon-garden";
+    return {};
+}
+
+PageCheckpoint::PageCheckpoint(const Canvas& canvas, std::function<int()> currentPage, Timer& timer, BackgroundWriter& writer,
+                               std::string folder)
+    : canvas_(canvas), currentPage_(std::move(currentPage)), writer_(writer), folder_(std::move(folder)) {
+    if (folder_.empty()) return;
+    timer.SetInterval(kIntervalMs);
+    timer.Tick = [this] { WriteIfChanged(); };
+    timer.SetEnabled(true);
+}
+
+std::optional<PageState> PageCheckpoint::Restore() {
+    if (folder_.empty()) return std::nullopt;
+    std::ifstream file(Path(), std::ios::binary);
+    if (!file) return std::nullopt;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    try {
+        PageState state = DecodeCheckpoint(bytes.str());
+        written_ = PixelsHash(state.pixels) ^ std::uint64_t(state.page);
+        return state;
+    } catch (const ToolkitError& why) {
+        std::fprintf(stderr, "crayon-garden: %s is no page in progress (%s); starting afresh\n", Path().c_str(), why.what());
+        std::remove(Path().c_str());
+        return std::nullopt;
+    }
+}
+
+void PageCheckpoint::WriteIfChanged() {
+    if (folder_.empty()) return;
+    const int page = currentPage_();
+    const std::uint64_t hash = PixelsHash(canvas_.ImagePixels()) ^ std::uint64_t(page);
+    if (written_ == hash) return;
+    written_ = hash;
+    writer_.Post([path = Path(), bytes = EncodeCheckpoint(PageState{page, canvas_.ImagePixels()})] { WriteWhole(path, bytes); });
+}
+
+void PageCheckpoint::WriteNow() {
+    WriteIfChanged();
+    writer_.Finish();
+}
+
+void PageCheckpoint::Forget() {
+    if (folder_.empty()) return;
+    writer_.Finish();
+    std::remove(Path().c_str());
+    folder_.clear();
+}
+
+}  // namespace cg

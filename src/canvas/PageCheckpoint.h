@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/Canvas.h"
+
+namespace cg {
+
+class BackgroundWriter;
+
+// The page in progress: which page it is and its picture.
+struct PageState {
+    int page = 1;
+    std::vector<Pixel> pixels;
+};
+
+// A checkpoint's bytes: a line naming the format, the page number and the canvas's size, then the
+// pixels as runs of one colour (a coloured page is mostly long runs).
+std::string EncodeCheckpoint(const PageState& state);
+// Throws ToolkitError for anything that is not a whole checkpoint of this program's canvas.
+PageState DecodeCheckpoint(std::string_view bytes);
+
+// The page in progress survives any ending but "yes": while it changes, it is written to the
+// state folder at most every ten seconds (and at once when the desktop asks the window to close or
+// the session ends), through a temporary file and a rename on the background writer. The next
+// start finds it and opens on it; "yes" takes it away.
+class PageCheckpoint {
+public:
+    static constexpr int kIntervalMs = 10000;
+
+    // `folder` empty: no checkpoints (tests).
+    PageCheckpoint(const Canvas& canvas, std::function<int()> currentPage, Timer& timer, BackgroundWriter& writer, std::string folder);
+
+    // The state the program last left unexpectedly; a checkpoint that cannot be read is reported
+    // in a line on standard error and set aside.
+    std::optional<PageState> Restore();
+    // Written when the canvas or the page changed since the last checkpoint.
+    void WriteIfChanged();
+    // The same, on disk before this returns.
+    void WriteNow();
+    // "Yes": the next start is a fresh one; nothing is written any more.
+    void Forget();
+
+    std::string Path() const { return folder_.empty() ? std::string() : folder_ + "/page.checkpoint"; }
+
+private:
+    const Canvas& canvas_;
+    std::function<int()> currentPage_;
+    BackgroundWriter& writer_;
+    std::string folder_;
+    std::optional<std::uint64_t> written_;  // what the last checkpoint holds, as a hash
+};
+
+// $XDG_STATE_HOME/crayon-garden, or ~/.local/state/crayon-garden; empty when neither is known.
+std::string StateFolder(const char* xdgStateHome, const char* home);
+
+}  // namespace cg

@@ -1,0 +1,161 @@
+#include "canvas/PageCheckpoint.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/TempFolder.h"
+#include "support/TestProgram.h"
+#include "toolkit/ToolkitError.h"
+
+namespace cg {
+namespace {
+
+using test::TempFolder;
+using test::TestProgram;
+namespace fs = std::filesystem;
+
+constexpr float kCanvasLeft = 30, kCanvasTop = 29;
+constexpr std::uint32_t kX = 'X';
+
+PageState SomePage() {
+    PageState state;
+    state.page = 7;
+    state.pixels.assign(std::size_t(Canvas::kWidth) * Canvas::kHeight, Rgb(255, 255, 255));
+    std::fill(state.pixels.begin() + 1000, state.pixels.begin() + 5000, Rgb(230, 40, 40));
+    state.pixels[77] = 0;
+    return state;
+}
+
+TEST(PageCheckpoint, ReadsBackWhatItWroteAndNothingElse) {
+    const PageState page = SomePage();
+    const std::string bytes = EncodeCheckpoint(page);
+    const PageState back = DecodeCheckpoint(bytes);
+    EXPECT_EQ(back.page, 7);
+    EXPECT_TRUE(back.pixels == page.pixels);
+    EXPECT_LT(bytes.size(), 200u);  // long runs of one colour
+
+    PageState blank = SomePage();
+    blank.page = 0;
+    PageState beyond = SomePage();
+    beyond.page = 26;
+    std::string overrun = bytes;
+    overrun[overrun.size() - 8] = char(0x7F);  // the last run reaches past the canvas
+    const struct {
+        const char* what;
+        std::string bytes;
+    } broken[] = {
+        {"nothing", ""},
+        {"another program's file", "P6\n750 600\n255\n"},
+        {"cut short", bytes.substr(0, bytes.size() - 3)},
+        {"one run missing", bytes.substr(0, bytes.size() - 8)},
+        {"a run too long", overrun},
+        {"no page of the book", EncodeCheckpoint(blank)},
+        {"page 26", EncodeCheckpoint(beyond)},
+        {"another size", [&] { std::string b = bytes; b[32 + 4] = 1; return b; }()},
+    };
+    for (const auto& c : broken) EXPECT_THROW(DecodeCheckpoint(c.bytes), ToolkitError) << c.what;
+}
+
+// The program with its state folder, as one run of it.
+struct OneRun {
+    explicit OneRun(const std::string& state) : program(Settings{}, state) { program.Start(); }
+    void Colour(float x, float y) { program.Click(kCanvasLeft + x, kCanvasTop + y); }
+    TestProgram program;
+};
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(PageCheckpoint, WrittenAtMostEveryTenSecondsWhileThePageChanges) {
+    TempFolder state;
+    OneRun run(state.Path());
+    TestProgram& p = run.program;
+    const std::string file = p.app->checkpoint().Path();
+    const auto written = [&] {
+        p.app->writer().Finish();
+        return fs::exists(file) ? DecodeCheckpoint(FileText(file)).pixels : std::vector<Pixel>();
+    };
+    run.Colour(5, 5);
+    std::uint64_t waited = 0;
+    while (written().empty() && waited <= PageCheckpoint::kIntervalMs) {
+        p.Wait(100);
+        waited += 100;
+    }
+    ASSERT_LE(waited, std::uint64_t(PageCheckpoint::kIntervalMs)) << "no checkpoint within ten seconds";
+    EXPECT_TRUE(written() == p.controls().canvas.ImagePixels());
+
+    const std::vector<Pixel> first = written();
+    p.ClickOn(*p.controls().swatches[2]);
+    run.Colour(5, 5);
+    p.Wait(PageCheckpoint::kIntervalMs - 300);
+    EXPECT_TRUE(written() == first) << "written again within ten seconds";
+    p.Wait(400);
+    EXPECT_TRUE(written() == p.controls().canvas.ImagePixels()) << "not written ten seconds later";
+}
+
+// A program that ends without "yes" (killed, the power gone): the next start opens on the page
+// with its colours. After "yes" the next start is a fresh one.
+TEST(PageCheckpoint, AnUncleanEndComesBackAndYesStartsAfresh) {
+    TempFolder state;
+    std::vector<Pixel> coloured;
+    {
+        OneRun first(state.Path());
+        first.program.ClickOn(first.program.controls().galleryButton);
+        first.program.ClickOn(*first.program.controls().thumbnails[1]);
+        first.Colour(5, 5);
+        first.program.Wait(PageCheckpoint::kIntervalMs);
+        first.program.app->writer().Finish();
+        coloured = first.program.controls().canvas.ImagePixels();
+    }  // gone without a word
+    {
+        OneRun second(state.Path());
+        EXPECT_TRUE(second.program.controls().canvas.ImagePixels() == coloured);
+        EXPECT_EQ(second.program.app->gallery().CurrentPage(), 2);
+        second.program.Key(kX, true);
+        EXPECT_THROW(second.program.ClickOn(second.program.controls().yesButton), ProcessEnded);
+        EXPECT_FALSE(fs::exists(second.program.app->checkpoint().Path()));
+    }
+    OneRun third(state.Path());
+    EXPECT_EQ(third.program.app->gallery().CurrentPage(), 1);
+    EXPECT_NE(third.program.controls().canvas.PicturePath().find("01.GIF"), std::string::npos);
+}
+
+// The desktop's close request and the end of the session write at once.
+TEST(PageCheckpoint, ACloseRequestOrTheSessionsEndWritesAtOnce) {
+    for (const auto type : {InputEvent::Type::CloseRequest, InputEvent::Type::Quit}) {
+        TempFolder state;
+        OneRun run(state.Path());
+        run.Colour(5, 5);
+        run.program.window().Dispatch(InputEvent{type});
+        EXPECT_TRUE(fs::exists(run.program.app->checkpoint().Path()));
+    }
+}
+
+TEST(PageCheckpoint, ACorruptCheckpointIsSetAsideWithALine) {
+    TempFolder state;
+    fs::create_directories(state.Path());
+    std::ofstream(state.Path() + "/page.checkpoint") << "crayon-garden page checkpoint 1\nbroken";
+    testing::internal::CaptureStderr();
+    OneRun run(state.Path());
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("starting afresh"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_EQ(run.program.app->gallery().CurrentPage(), 1);
+    EXPECT_FALSE(fs::exists(state.Path() + "/page.checkpoint"));
+}
+
+TEST(PageCheckpoint, TheStateFolder) {
+    EXPECT_EQ(StateFolder("/home/ana/state", "/home/ana"), "/home/ana/state/crayon-garden");
+    EXPECT_EQ(StateFolder("state", "/home/ana"), "/home/ana/.local/state/crayon-garden");
+    EXPECT_EQ(StateFolder(nullptr, nullptr), "");
+}
+
+}  // namespace
+}  // namespace cg
