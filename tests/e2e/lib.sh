@@ -126,11 +126,15 @@ e2e_covered() { [ "$(e2e_pixel "$1" 512 700)" = "$E2E_COVER" ]; }
 # Waits (up to $1 seconds) until the program's scene is on screen and start-up is over.
 e2e_wait_started() {
     local limit=${1:-60}
+    # The window once seen is enough: it may be unmapped a moment later while it turns into the
+    # cover, and asking again would take that moment for a window that never came.
+    local window=""
     for _ in $(seq $((limit * 10))); do
-        [ -n "$(e2e_window)" ] && break
+        window=$(e2e_window)
+        [ -n "$window" ] && break
         sleep 0.1
     done
-    if [ -z "$(e2e_window)" ]; then
+    if [ -z "$window" ]; then
         e2e_running && state="still running" || state="ended"
         e2e_fail "the window never showed (the program has $state; its output: $(cat "$E2E_TMP/program.log"))"
     fi
