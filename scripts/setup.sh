@@ -23,7 +23,7 @@ while [ $# -gt 0 ]; do
     shift
 done
 
-packages=(build-essential cmake pkg-config libx11-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+packages=(build-essential cmake pkg-config libx11-dev libxtst-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
           libfluidsynth-dev timgm6mb-soundfont libcups2-dev xdg-utils)
 [ $want_test = 1 ] && packages+=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick
                                  openbox wmctrl sway wtype grim weston libwayland-dev cups cups-client printer-driver-cups-pdf

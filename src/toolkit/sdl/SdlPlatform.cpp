@@ -55,6 +55,10 @@ SDL_Surface* SurfaceOf(const Picture& picture) {
 constexpr std::uint64_t kGrabRetryMs = 50;
 // A refusal that lasts this long is told on the error output, once.
 constexpr std::uint64_t kGrabRefusalReportMs = 2000;
+// A refusal that lasts this long is most likely a desktop menu or overview opened just before the
+// window came: the window manager is then asked, this often, to bring the window in front; from the
+// second time on, Escape is pressed for a menu that an activation does not close.
+constexpr std::uint64_t kActivationAfterRefusalMs = 500;
 
 }  // namespace
 
@@ -331,7 +335,12 @@ void SdlPlatform::ApplyGrabs() {
         return;
     }
     const std::uint64_t now = NowMs();
-    if (!grabRefusedSinceMs_) grabRefusedSinceMs_ = now;
+    if (!grabRefusedSinceMs_) grabRefusedSinceMs_ = lastActivationMs_ = now;
+    if (now - lastActivationMs_ >= kActivationAfterRefusalMs) {
+        if (lastActivationMs_ != *grabRefusedSinceMs_) x11Grab_->PressEscape();
+        lastActivationMs_ = now;
+        x11Grab_->Activate();
+    }
     if (!grabRefusalReported_ && now - *grabRefusedSinceMs_ >= kGrabRefusalReportMs) {
         grabRefusalReported_ = true;
         std::fprintf(stderr, "crayon-garden: another program holds the keyboard or the mouse; the lock is taken as soon as it lets go\n");

@@ -21,7 +21,9 @@ class X11InputGrab;
 // the keyboard and the pointer, so no key and no click reaches the desktop: while the program
 // keeps its window hidden, the window stays on screen as a plain cover in `coverColour` (the
 // companion's title card shows above it), hidden for real only once unlocked; the grabs are
-// checked at the server and taken again whenever they are lost or refused. On Wayland the
+// checked at the server and taken again whenever they are lost or refused; a refusal that lasts
+// has the window manager asked to bring the window in front (which closes a menu that holds the
+// keyboard). On Wayland the
 // compositor is asked to keep its shortcuts to itself while the window has the keyboard, and the
 // window goes full screen whenever it shows.
 // SDL must have been initialised with video before one is made.
@@ -69,6 +71,8 @@ private:
     bool onScreen_ = false;  // the window is mapped: the scene, or the cover while locked
     // Since when the X server refuses the grabs the lock wants: they are tried again shortly.
     std::optional<std::uint64_t> grabRefusedSinceMs_;
+    // When the window manager was last asked to bring the window in front for a refused grab.
+    std::uint64_t lastActivationMs_ = 0;
     bool grabRefusalReported_ = false;
 };
 

@@ -22,6 +22,14 @@ public:
     // holds it, or the window is not on screen yet.
     bool Take();
     void Release();
+    // Asks the window manager to bring the window in front and give it the focus, as a pager or
+    // a task bar would for a click: a desktop menu or an overview opened at the wrong moment holds
+    // the keyboard, and most window managers close it for an activation (GNOME leaves its overview).
+    void Activate();
+    // Presses and releases Escape, through the server's test extension, for whatever holds the
+    // keyboard: the key that closes every desktop's menus, for a window manager that keeps its
+    // menu open through an activation (openbox).
+    void PressEscape();
 
 private:
     struct Connection;
