@@ -31,6 +31,7 @@ Application::Application(Services services)
       window_(services.platform),
       controls_(Built(window_, services.applicationDirectory)),
       keyboardLock_(window_),
+      shortcutsNotice_(window_, folders_),
       history_(controls_.canvas),
       soundEffects_(services.sound, folders_, controls_.soundButton),
       music_(services.music, folders_, controls_.musicButton, controls_.musicRepeatTimer),

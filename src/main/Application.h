@@ -14,6 +14,7 @@
 #include "screens/Hover.h"
 #include "screens/Overlays.h"
 #include "screens/Screens.h"
+#include "system/DesktopShortcutsNotice.h"
 #include "system/KeyboardLock.h"
 #include "system/Shortcuts.h"
 
@@ -47,6 +48,7 @@ public:
     SoundEffects& soundEffects() { return soundEffects_; }
     MusicSwitch& music() { return music_; }
     KeyboardLock& keyboardLock() { return keyboardLock_; }
+    const DesktopShortcutsNotice& shortcutsNotice() const { return shortcutsNotice_; }
     CanvasHistory& history() { return history_; }
 
 private:
@@ -58,6 +60,7 @@ private:
     Window window_;
     Controls controls_;
     KeyboardLock keyboardLock_;
+    DesktopShortcutsNotice shortcutsNotice_;
     CanvasHistory history_;
     SoundEffects soundEffects_;
     MusicSwitch music_;

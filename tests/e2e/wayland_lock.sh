@@ -28,6 +28,11 @@ done
 e2e_wl swaymsg -t get_tree | grep -q '"shell": "xdg_shell"' || e2e_fail "the program is not a native Wayland client"
 e2e_wl swaymsg -t get_tree | grep -q '"app_id": "crayon-garden"' || e2e_fail "the program's application id is not crayon-garden"
 sleep 3.5  # the second pause of start-up
+# sway honours the request from the first moment: no notice that the shortcuts are open.
+e2e_wl grim "$E2E_WL_DIR/shots/screen.png"
+[ "$(e2e_region_differs "$E2E_WL_DIR/shots/screen.png" 216x140+804+100 "$E2E_BIN/PICTURE/SHORTCUTS.JPG")" != 0 ] ||
+    e2e_fail "the notice that the desktop's shortcuts are open shows although sway holds them back"
+! grep -q "shortcuts working" "$E2E_TMP/program.log" || e2e_fail "the program says the shortcuts are open: $(cat "$E2E_TMP/program.log")"
 
 e2e_wl_key logo Return
 e2e_wl_key alt Tab

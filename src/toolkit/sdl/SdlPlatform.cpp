@@ -10,6 +10,7 @@
 #include "toolkit/ToolkitError.h"
 #include "toolkit/sdl/SceneRenderer.h"
 #include "toolkit/sdl/SdlKeys.h"
+#include "toolkit/sdl/WaylandShortcutsInhibitor.h"
 #include "toolkit/sdl/X11InputGrab.h"
 
 namespace cg {
@@ -59,6 +60,10 @@ constexpr std::uint64_t kGrabRefusalReportMs = 2000;
 // window came: the window manager is then asked, this often, to bring the window in front; from the
 // second time on, Escape is pressed for a menu that an activation does not close.
 constexpr std::uint64_t kActivationAfterRefusalMs = 500;
+// How long a Wayland compositor has, once the scene has the keyboard, to honour the request to
+// keep its shortcuts to itself before the program is told they are open. sway answers at once;
+// GNOME asks its user first, and the dialog takes the keyboard while it asks.
+constexpr std::uint64_t kShortcutsAnswerMs = 1000;
 
 }  // namespace
 
@@ -96,10 +101,18 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory, Pixel coverColour) 
     }
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     x11Grab_ = X11InputGrab::For(window_);
+    wakeEventType_ = SDL_RegisterEvents(1);
+    waylandInhibitor_ = WaylandShortcutsInhibitor::For(window_, [this] {
+        if (wakeEventType_ == std::uint32_t(-1)) return;
+        SDL_Event wake{};
+        wake.type = wakeEventType_;
+        SDL_PushEvent(&wake);
+    });
 }
 
 SdlPlatform::~SdlPlatform() {
     if (x11Grab_) x11Grab_->Release();
+    waylandInhibitor_.reset();
     for (auto& [kind, cursor] : cursors_) SDL_FreeCursor(cursor);
     for (auto& [name, cursor] : iconCursors_) SDL_FreeCursor(cursor);
     if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
@@ -118,9 +131,15 @@ void SdlPlatform::SleepUntil(std::uint64_t deadlineMs) {
 std::optional<InputEvent> SdlPlatform::WaitEvent(std::optional<std::uint64_t> deadlineMs) {
     for (;;) {
         if (grabRefusedSinceMs_) ApplyGrabs();
-        // While the grabs are refused, wake up to try them again.
+        if (ShortcutsOpenNow() != shortcutsOpen_) {
+            shortcutsOpen_ = !shortcutsOpen_;
+            return InputEvent{InputEvent::Type::DesktopShortcutsChanged};
+        }
+        // While the grabs are refused, wake up to try them again; while the compositor has yet to
+        // answer, to tell the program when it has had its time.
         std::optional<std::uint64_t> wakeAt = deadlineMs;
         if (grabRefusedSinceMs_) wakeAt = std::min(deadlineMs.value_or(UINT64_MAX), NowMs() + kGrabRetryMs);
+        if (const auto due = ShortcutsAnswerDueMs()) wakeAt = std::min(wakeAt.value_or(UINT64_MAX), *due);
         SDL_Event event;
         int got = 0;
         if (wakeAt) {
@@ -185,12 +204,19 @@ InputEvent SdlPlatform::TranslateWindowEvent(int windowEvent) {
             // A parent who followed a link must be able to type in the browser.
             minimized_ = true;
             break;
-        case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focusedSinceMs_ = NowMs();
+            // Once a compositor has left the shortcuts open, a request it has not honoured is made
+            // anew at each focus: one that asks its user asks again, and one told meanwhile to
+            // allow it honours it now. (The first request gets its first focus to be answered.)
+            if (shortcutsEverOpen_ && waylandInhibitor_) waylandInhibitor_->AskAgain();
+            [[fallthrough]];
+        case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
             if (minimized_) out.type = InputEvent::Type::Activated;
             minimized_ = false;
             break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focusedSinceMs_.reset(); break;
         default: break;
     }
     // SDL drops its grabs at every change of focus: whatever happened, take them again.
@@ -314,10 +340,30 @@ void SdlPlatform::UnlockKeyboard() {
     UpdateWindow();
 }
 
+bool SdlPlatform::ShortcutsOpenNow() {
+    const auto due = ShortcutsAnswerDueMs();
+    const bool open = due && NowMs() >= *due;
+    if (open && !shortcutsEverOpen_)
+        std::fprintf(stderr, "crayon-garden: the desktop keeps its shortcuts working over the book (it did not agree to hold them "
+                             "back); a notice on the screen tells grown-ups how to allow it\n");
+    shortcutsEverOpen_ = shortcutsEverOpen_ || open;
+    return open;
+}
+
+std::optional<std::uint64_t> SdlPlatform::ShortcutsAnswerDueMs() const {
+    const bool inFront = keyboardLocked_ && shown_ && !minimized_ && focusedSinceMs_;
+    if (!waylandInhibitor_ || !inFront || waylandInhibitor_->Active()) return std::nullopt;
+    return *focusedSinceMs_ + kShortcutsAnswerMs;
+}
+
 void SdlPlatform::ApplyGrabs() {
     const bool wanted = keyboardLocked_ && onScreen_ && !minimized_;
-    // SDL's own keyboard grab: on Wayland the compositor keeps its shortcuts to itself while the
-    // window has the keyboard; on X11 SDL then takes the keyboard again, rather than letting it
+    if (waylandInhibitor_) {
+        waylandInhibitor_->Hold(wanted);
+        SDL_SetWindowMouseGrab(window_, wanted ? SDL_TRUE : SDL_FALSE);
+        return;
+    }
+    // SDL's own keyboard grab: on X11 SDL then takes the keyboard again, rather than letting it
     // go, each time it reconsiders its grabs.
     SDL_SetWindowKeyboardGrab(window_, wanted ? SDL_TRUE : SDL_FALSE);
     if (!x11Grab_) {

@@ -13,6 +13,7 @@ struct SDL_Cursor;
 namespace cg {
 
 class X11InputGrab;
+class WaylandShortcutsInhibitor;
 
 // The real platform: one borderless SDL window covering the screen, the 1024 x 768 scene scaled
 // to it with its aspect kept, pointer positions mapped back.
@@ -23,9 +24,10 @@ class X11InputGrab;
 // companion's title card shows above it), hidden for real only once unlocked; the grabs are
 // checked at the server and taken again whenever they are lost or refused; a refusal that lasts
 // has the window manager asked to bring the window in front (which closes a menu that holds the
-// keyboard). On Wayland the
-// compositor is asked to keep its shortcuts to itself while the window has the keyboard, and the
-// window goes full screen whenever it shows.
+// keyboard). On Wayland the compositor is asked to keep its shortcuts to itself while the window
+// has the keyboard, and the window goes full screen whenever it shows; a compositor that has not
+// honoured the request a moment after the scene got the keyboard (it declined, or offers no way
+// to ask) makes DesktopShortcutsOpen true, and is asked again at the next focus.
 // SDL must have been initialised with video before one is made.
 class SdlPlatform : public Platform {
 public:
@@ -44,6 +46,7 @@ public:
     void LeaveFullScreen() override;
     bool LockKeyboard() override;
     void UnlockKeyboard() override;
+    bool DesktopShortcutsOpen() override { return shortcutsOpen_; }
     [[noreturn]] void EndProcess(int status) override;
 
 private:
@@ -54,6 +57,9 @@ private:
     void UpdateWindow();
     void DrawCover();
     void ApplyGrabs();
+    // What DesktopShortcutsOpen should answer now, and when that may change with no event.
+    bool ShortcutsOpenNow();
+    std::optional<std::uint64_t> ShortcutsAnswerDueMs() const;
     SDL_Cursor* CursorFor(CursorKind cursor, const Picture* customIcon);
 
     SDL_Window* window_ = nullptr;
@@ -64,6 +70,12 @@ private:
     SDL_Cursor* arrow_ = nullptr;
     Pixel coverColour_;
     std::unique_ptr<X11InputGrab> x11Grab_;
+    std::unique_ptr<WaylandShortcutsInhibitor> waylandInhibitor_;
+    // SDL's event type that only wakes the event loop: the compositor answered the request.
+    std::uint32_t wakeEventType_ = 0;
+    std::optional<std::uint64_t> focusedSinceMs_;  // the window has had the keyboard since
+    bool shortcutsOpen_ = false;           // as last told to the program
+    bool shortcutsEverOpen_ = false;       // said on the error output, once a run
     bool keepsPixels_ = false;  // the renderer's target keeps the last frame between presents
     bool keyboardLocked_ = false;
     bool minimized_ = false;
