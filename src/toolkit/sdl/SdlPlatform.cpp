@@ -101,6 +101,9 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory, Pixel coverColour) 
     }
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     x11Grab_ = X11InputGrab::For(window_);
+    // Elsewhere than on X11 no window can lie above a full-screen one and keep the keyboard from
+    // it, so the cover shows the title card itself.
+    if (!x11Grab_) titleCard_ = IMG_LoadTexture(renderer_, (designDirectory + "/TITLE.png").c_str());
     wakeEventType_ = SDL_RegisterEvents(1);
     waylandInhibitor_ = WaylandShortcutsInhibitor::For(window_, [this] {
         if (wakeEventType_ == std::uint32_t(-1)) return;
@@ -117,6 +120,7 @@ SdlPlatform::~SdlPlatform() {
     for (auto& [name, cursor] : iconCursors_) SDL_FreeCursor(cursor);
     if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (titleCard_ != nullptr) SDL_DestroyTexture(titleCard_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
@@ -271,10 +275,11 @@ void SdlPlatform::MinimizeWindow() {
 }
 
 void SdlPlatform::UpdateWindow() {
-    // Only an X server needs the cover: a grab holds only for a window on screen, and a desktop
-    // left bare takes clicks. A Wayland compositor gives nothing outside the focused window, and
-    // the title card takes the focus there until the scene shows.
-    const bool covered = keyboardLocked_ && x11Grab_ != nullptr;
+    // Locked, the window is on screen from the first moment: an X server's grab holds only for a
+    // window on screen, a desktop left bare takes clicks, and a Wayland compositor keeps its
+    // shortcuts back only for the window with the keyboard. One window holds the lock from start
+    // to end, with no gap to hand it over in.
+    const bool covered = keyboardLocked_;
     const bool onScreen = shown_ || covered;
     if (onScreen && !onScreen_) {
         // Locked, the window takes the whole screen from its first moment, over the panels too.
@@ -291,6 +296,11 @@ void SdlPlatform::UpdateWindow() {
 void SdlPlatform::DrawCover() {
     SDL_SetRenderDrawColor(renderer_, Uint8(coverColour_ & 0xFF), Uint8((coverColour_ >> 8) & 0xFF), Uint8((coverColour_ >> 16) & 0xFF), 255);
     SDL_RenderClear(renderer_);
+    int cardWidth = 0, cardHeight = 0;
+    if (titleCard_ != nullptr && SDL_QueryTexture(titleCard_, nullptr, nullptr, &cardWidth, &cardHeight) == 0) {
+        const SDL_Rect centred{(Frame::kWidth - cardWidth) / 2, (Frame::kHeight - cardHeight) / 2, cardWidth, cardHeight};
+        SDL_RenderCopy(renderer_, titleCard_, nullptr, &centred);
+    }
     SDL_RenderPresent(renderer_);
 }
 

@@ -18,10 +18,12 @@ class WaylandShortcutsInhibitor;
 // The real platform: one borderless SDL window covering the screen, the 1024 x 768 scene scaled
 // to it with its aspect kept, pointer positions mapped back.
 //
-// The lock. On X11, from the moment it is taken the window is on screen, full screen, and holds
-// the keyboard and the pointer, so no key and no click reaches the desktop: while the program
-// keeps its window hidden, the window stays on screen as a plain cover in `coverColour` (the
-// companion's title card shows above it), hidden for real only once unlocked; the grabs are
+// The lock. From the moment it is taken the window is on screen, full screen, holding the lock:
+// while the program keeps its window hidden, the window stays on screen as a cover in
+// `coverColour`, hidden for real only once unlocked. On X11 the companion's title card shows above
+// the plain cover; on Wayland, where no window can lie above a full-screen one without taking the
+// keyboard from it, the cover shows the card itself (the design folder's TITLE.png). On X11 the
+// window holds the keyboard and the pointer, so no key and no click reaches the desktop; the grabs are
 // checked at the server and taken again whenever they are lost or refused; a refusal that lasts
 // has the window manager asked to bring the window in front (which closes a menu that holds the
 // keyboard). On Wayland the compositor is asked to keep its shortcuts to itself while the window
@@ -65,6 +67,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    SDL_Texture* titleCard_ = nullptr;  // drawn on the cover where no companion's card can lie above it
     std::map<CursorKind, SDL_Cursor*> cursors_;
     std::map<std::string, SDL_Cursor*> iconCursors_;
     SDL_Cursor* arrow_ = nullptr;
