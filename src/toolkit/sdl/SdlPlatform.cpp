@@ -58,8 +58,11 @@ constexpr std::uint64_t kGrabRetryMs = 50;
 constexpr std::uint64_t kGrabRefusalReportMs = 2000;
 // A refusal that lasts this long is most likely a desktop menu or overview opened just before the
 // window came: the window manager is then asked, this often, to bring the window in front; from the
-// second time on, Escape is pressed for a menu that an activation does not close.
+// second time on, Escape is pressed for a menu that an activation does not close (a submenu may
+// take one more), but only a few times: a screen locker that holds the keyboard must still let
+// its password be typed.
 constexpr std::uint64_t kActivationAfterRefusalMs = 500;
+constexpr int kEscapesPerRefusal = 3;
 // How long a Wayland compositor has, once the scene has the keyboard, to honour the request to
 // keep its shortcuts to itself before the program is told they are open. sway answers at once;
 // GNOME asks its user first, and the dialog takes the keyboard while it asks.
@@ -391,9 +394,15 @@ void SdlPlatform::ApplyGrabs() {
         return;
     }
     const std::uint64_t now = NowMs();
-    if (!grabRefusedSinceMs_) grabRefusedSinceMs_ = lastActivationMs_ = now;
+    if (!grabRefusedSinceMs_) {
+        grabRefusedSinceMs_ = lastActivationMs_ = now;
+        escapesPressed_ = 0;
+    }
     if (now - lastActivationMs_ >= kActivationAfterRefusalMs) {
-        if (lastActivationMs_ != *grabRefusedSinceMs_) x11Grab_->PressEscape();
+        if (lastActivationMs_ != *grabRefusedSinceMs_ && escapesPressed_ < kEscapesPerRefusal) {
+            ++escapesPressed_;
+            x11Grab_->PressEscape();
+        }
         lastActivationMs_ = now;
         x11Grab_->Activate();
     }

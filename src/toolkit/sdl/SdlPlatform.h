@@ -88,6 +88,7 @@ private:
     std::optional<std::uint64_t> grabRefusedSinceMs_;
     // When the window manager was last asked to bring the window in front for a refused grab.
     std::uint64_t lastActivationMs_ = 0;
+    int escapesPressed_ = 0;  // since the grabs were first refused
     bool grabRefusalReported_ = false;
 };
 
