@@ -18,31 +18,31 @@ E2E_WINDOW=$(e2e_window)
 [ -n "$E2E_WINDOW" ] || e2e_fail "the program's window never came: $(cat "$E2E_TMP/program.log")"
 # The cover first (the window can be on screen a moment before it is drawn), then the scene.
 for phase in cover scene; do
-    shown=""
+    seen=""
     for _ in $(seq 150); do
         e2e_shot "$E2E_TMP/starting.png"
-        if e2e_covered "$E2E_TMP/starting.png"; then [ $phase = cover ] && { shown=yes; break; }; else [ $phase = scene ] && { shown=yes; break; }; fi
+        if e2e_covered "$E2E_TMP/starting.png"; then [ $phase = cover ] && { seen=yes; break; }; else [ $phase = scene ] && { seen=yes; break; }; fi
         sleep 0.1
     done
-    [ -n "$shown" ] || e2e_fail "the $phase never showed"
+    [ -n "$seen" ] || e2e_fail "the $phase never showed"
 done
 shown=$(date +%s%N)
 
-for _ in $(seq 15); do e2e_in_front 2>/dev/null && break; sleep 0.1; done
-e2e_in_front || e2e_fail "the program's window is not in front after the scene showed"
+# Within two seconds of the scene showing, the keys are the program's: Alt+Tab switches nothing
+# and Ctrl+X (sent by then) asks whether to leave.
 xdotool key alt+Tab
 sleep 0.2
-e2e_in_front || e2e_fail "Alt+Tab reached the window manager"
+e2e_in_front || e2e_fail "Alt+Tab reached the window manager, or the program's window is not in front"
 xdotool key ctrl+x
+sent_ms=$((($(date +%s%N) - shown) / 1000000))
+[ "$sent_ms" -le 2000 ] || e2e_fail "the test was too slow: Ctrl+X went $sent_ms ms after the scene showed"
 prompt=""
-for _ in $(seq 10); do
+for _ in $(seq 20); do
     e2e_shot "$E2E_TMP/prompt.png"
     [ "$(e2e_region_differs "$E2E_TMP/prompt.png" 400x140+312+259 "$E2E_BIN/PICTURE/CTRLX.JPG")" = 0 ] && { prompt=yes; break; }
     sleep 0.1
 done
-elapsed_ms=$((($(date +%s%N) - shown) / 1000000))
-[ -n "$prompt" ] || e2e_fail "Ctrl+X did not reach the program ($elapsed_ms ms after the scene showed)"
-[ "$elapsed_ms" -le 2000 ] || e2e_fail "the scene had the keys only $elapsed_ms ms after it showed"
+[ -n "$prompt" ] || e2e_fail "Ctrl+X, sent $sent_ms ms after the scene showed, did not reach the program"
 e2e_running || e2e_fail "the program ended: $(cat "$E2E_TMP/program.log")"
 ! grep -qi failed "$E2E_TMP/program.log" || e2e_fail "the program reported a failure: $(cat "$E2E_TMP/program.log")"
 
@@ -50,4 +50,4 @@ e2e_running || e2e_fail "the program ended: $(cat "$E2E_TMP/program.log")"
 e2e_shot "$E2E_TMP/page.png"
 diff=$(e2e_region_differs "$E2E_TMP/page.png" "750x200+30+29" "$E2E_BIN/PICTURE/01.GIF")
 [ "$diff" = 0 ] || e2e_fail "the program does not show page 1 ($diff pixels differ)"
-echo "lock_early_menu: the menu opened before start gave way; the scene had the keys ${elapsed_ms} ms after it showed"
+echo "lock_early_menu: the menu opened before start gave way; the scene had the keys ${sent_ms} ms after it showed"

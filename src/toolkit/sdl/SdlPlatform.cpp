@@ -388,7 +388,8 @@ void SdlPlatform::ApplyGrabs() {
         grabRefusedSinceMs_.reset();
         return;
     }
-    if (x11Grab_->Take()) {
+    const X11InputGrab::Outcome outcome = x11Grab_->Take();
+    if (outcome == X11InputGrab::Outcome::Taken) {
         grabRefusedSinceMs_.reset();
         grabRefusalReported_ = false;
         return;
@@ -398,7 +399,9 @@ void SdlPlatform::ApplyGrabs() {
         grabRefusedSinceMs_ = lastActivationMs_ = now;
         escapesPressed_ = 0;
     }
-    if (now - lastActivationMs_ >= kActivationAfterRefusalMs) {
+    // Only a grab held by another program is worth the window manager's help; a window not yet on
+    // screen only needs a moment.
+    if (outcome == X11InputGrab::Outcome::HeldElsewhere && now - lastActivationMs_ >= kActivationAfterRefusalMs) {
         if (lastActivationMs_ != *grabRefusedSinceMs_ && escapesPressed_ < kEscapesPerRefusal) {
             ++escapesPressed_;
             x11Grab_->PressEscape();

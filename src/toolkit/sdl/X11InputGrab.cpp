@@ -26,7 +26,7 @@ std::unique_ptr<X11InputGrab> X11InputGrab::For(SDL_Window* window) {
     return std::unique_ptr<X11InputGrab>(new X11InputGrab(std::make_unique<Connection>(Connection{info.info.x11.display, info.info.x11.window})));
 }
 
-bool X11InputGrab::Take() {
+X11InputGrab::Outcome X11InputGrab::Take() {
     Display* display = connection_->display;
     const ::Window window = connection_->window;
     // owner_events: the program's own window still gets its events as usual. The pointer is kept
@@ -34,7 +34,9 @@ bool X11InputGrab::Take() {
     const int keyboard = XGrabKeyboard(display, window, True, GrabModeAsync, GrabModeAsync, CurrentTime);
     const unsigned int pointerEvents = ButtonPressMask | ButtonReleaseMask | PointerMotionMask;
     const int pointer = XGrabPointer(display, window, True, pointerEvents, GrabModeAsync, GrabModeAsync, window, None, CurrentTime);
-    return keyboard == GrabSuccess && pointer == GrabSuccess;
+    if (keyboard == GrabSuccess && pointer == GrabSuccess) return Outcome::Taken;
+    if (keyboard == GrabNotViewable || pointer == GrabNotViewable) return Outcome::WindowNotOnScreen;
+    return Outcome::HeldElsewhere;
 }
 
 void X11InputGrab::Release() {
@@ -102,7 +104,7 @@ void X11InputGrab::PressEscape() {
 
 struct X11InputGrab::Connection {};
 std::unique_ptr<X11InputGrab> X11InputGrab::For(SDL_Window*) { return nullptr; }
-bool X11InputGrab::Take() { return false; }
+X11InputGrab::Outcome X11InputGrab::Take() { return Outcome::WindowNotOnScreen; }
 void X11InputGrab::Release() {}
 void X11InputGrab::Activate() {}
 void X11InputGrab::PressEscape() {}
