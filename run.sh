@@ -7,4 +7,7 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "crayon-garden: no graphical display here (DISPLAY is not set); run it from a desktop session." >&2
     exit 1
 fi
+# GNOME remembers whether the program may hold its shortcuts back only for a program it knows by a
+# desktop entry: the build gets one of its own unless Crayon Garden is installed.
+scripts/build-desktop-entry.sh build/bin/crayon-garden || echo "crayon-garden: no desktop entry for the build; GNOME will ask each time" >&2
 exec build/bin/crayon-garden

@@ -4,10 +4,11 @@
 // the whole run is capped in wall time whatever the event queue does.
 //
 // On X11 the colouring book holds the keyboard and the mouse while the card
-// shows, over a cover of its own; on Wayland the card has the focus and asks
-// the compositor to keep its shortcuts to itself. Either way the card ends on
-// time alone: a child's keys and clicks neither end it early nor reach the
-// desktop.
+// shows, over a cover of its own, and the card ends on time alone: a child's
+// keys and clicks neither end it early nor reach the desktop. Elsewhere
+// (Wayland) no window can lie above the book's full-screen cover without
+// taking the keyboard, and with it the lock, from the book: the book's cover
+// shows the card itself there, and this program ends at once.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -20,10 +21,6 @@
 namespace {
 
 constexpr Uint32 kShowMillis = 3000;
-// On Wayland the card stays past its time until the colouring book's window
-// takes the focus from it (at most this much longer), so no bare desktop
-// shows between the two.
-constexpr Uint32 kHandOverMillis = 1500;
 constexpr int kCardW = 640;
 constexpr int kCardH = 400;
 // Around the card, where a desktop makes its window larger: the card's sky.
@@ -62,14 +59,10 @@ bool OnX11() {
     return driver != nullptr && std::strcmp(driver, "x11") == 0;
 }
 
-// On X11 the card lies above the colouring book's full-screen cover, out of the
+// The card lies above the colouring book's full-screen cover, out of the
 // window manager's hands: it never takes the focus (nor the keyboard lock
-// with it) and no window manager puts the cover over it. Wayland has no such
-// window; there the card is an ordinary one.
-Uint32 CardWindowFlags() {
-    if (OnX11()) return SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
-    return SDL_WINDOW_BORDERLESS;
-}
+// with it) and no window manager puts the cover over it.
+constexpr Uint32 kCardWindowFlags = SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_ALWAYS_ON_TOP | SDL_WINDOW_SKIP_TASKBAR;
 
 }  // namespace
 
@@ -80,18 +73,18 @@ int main(int, char**) {
         return 0;  // no display: nothing to show
     }
     // SDL falls back to drivers that draw nowhere when there is no display;
-    // showing a card to nobody would only delay the caller.
-    if (cg::DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+    // showing a card to nobody would only delay the caller. Off X11 the book
+    // shows the card.
+    if (cg::DrawsNowhere(SDL_GetCurrentVideoDriver()) || !OnX11()) {
         SDL_Quit();
         return 0;
     }
     SDL_Window* window = SDL_CreateWindow("Crayon Garden", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, kCardW, kCardH, CardWindowFlags());
+                                          SDL_WINDOWPOS_CENTERED, kCardW, kCardH, kCardWindowFlags);
     if (window == nullptr) {
         SDL_Quit();
         return 0;
     }
-    if (!OnX11()) SDL_SetWindowKeyboardGrab(window, SDL_TRUE);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer == nullptr) {
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -121,19 +114,13 @@ int main(int, char**) {
     };
     draw();
 
-    const Uint32 endMillis = kShowMillis + (OnX11() ? 0 : kHandOverMillis);
-    bool focused = true;
     for (;;) {
         const Uint32 elapsed = SDL_GetTicks() - start;
-        if (elapsed >= endMillis || (elapsed >= kShowMillis && !focused)) break;
-        const Uint32 wait = (elapsed < kShowMillis ? kShowMillis : endMillis) - elapsed;
+        if (elapsed >= kShowMillis) break;
         SDL_Event ev;
-        if (SDL_WaitEventTimeout(&ev, static_cast<int>(wait)) == 0) continue;
+        if (SDL_WaitEventTimeout(&ev, static_cast<int>(kShowMillis - elapsed)) == 0) continue;
         if (ev.type == SDL_QUIT) break;
-        if (ev.type != SDL_WINDOWEVENT) continue;
-        if (ev.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
-        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused = false;
-        if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused = true;
+        if (ev.type == SDL_WINDOWEVENT && ev.window.event == SDL_WINDOWEVENT_EXPOSED) draw();
     }
 
     if (card != nullptr) SDL_DestroyTexture(card);

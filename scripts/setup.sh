@@ -23,10 +23,10 @@ while [ $# -gt 0 ]; do
     shift
 done
 
-packages=(build-essential cmake pkg-config libx11-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-          libfluidsynth-dev timgm6mb-soundfont libcups2-dev xdg-utils)
+packages=(build-essential cmake pkg-config libx11-dev libxtst-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+          libfluidsynth-dev timgm6mb-soundfont libcups2-dev libwayland-dev wayland-protocols xdg-utils)
 [ $want_test = 1 ] && packages+=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick
-                                 openbox wmctrl sway wtype grim weston libwayland-dev cups cups-client printer-driver-cups-pdf
+                                 openbox wmctrl sway wtype grim weston cups cups-client printer-driver-cups-pdf
                                  poppler-utils sox python3)
 [ $want_package = 1 ] && packages+=(dpkg-dev)
 [ $want_bench = 1 ] && packages+=(libbenchmark-dev libopencv-dev)

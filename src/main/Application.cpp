@@ -31,6 +31,7 @@ Application::Application(Services services)
       window_(services.platform),
       controls_(Built(window_, services.applicationDirectory)),
       keyboardLock_(window_),
+      shortcutsNotice_(window_, folders_, services.settings.kiosk),
       history_(controls_.canvas),
       keptPages_(controls_.canvas, writer_, services.settings.keepPictures ? services.settings.picturesFolder : std::string()),
       soundEffects_(services.sound, folders_, controls_.soundButton),

@@ -18,6 +18,7 @@
 #include "screens/Overlays.h"
 #include "screens/Screens.h"
 #include "system/BackgroundWriter.h"
+#include "system/DesktopShortcutsNotice.h"
 #include "system/KeyboardLock.h"
 #include "system/Shortcuts.h"
 
@@ -51,6 +52,7 @@ public:
     SoundEffects& soundEffects() { return soundEffects_; }
     MusicSwitch& music() { return music_; }
     KeyboardLock& keyboardLock() { return keyboardLock_; }
+    const DesktopShortcutsNotice& shortcutsNotice() const { return shortcutsNotice_; }
     CanvasHistory& history() { return history_; }
     BackgroundWriter& writer() { return writer_; }
     PageCheckpoint& checkpoint() { return checkpoint_; }
@@ -67,6 +69,7 @@ private:
     Window window_;
     Controls controls_;
     KeyboardLock keyboardLock_;
+    DesktopShortcutsNotice shortcutsNotice_;
     CanvasHistory history_;
     BackgroundWriter writer_;
     KeptPages keptPages_;

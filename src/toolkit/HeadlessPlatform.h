@@ -37,6 +37,7 @@ public:
     void SetWindowVisible(bool visible) override;
     void MinimizeWindow() override;
     void SetPointer(CursorKind cursor, const Picture* customIcon) override;
+    bool DesktopShortcutsOpen() override { return desktopShortcutsOpen; }
     // Throws ProcessEnded with the status.
     [[noreturn]] void EndProcess(int status) override;
 
@@ -50,6 +51,8 @@ public:
 
     bool refuseDisplay = false;
     bool refuseKeyboardLock = false;
+    // What DesktopShortcutsOpen answers; a test that changes it queues DesktopShortcutsChanged.
+    bool desktopShortcutsOpen = false;
 
     bool windowVisible = false;
     bool minimized = false;

@@ -13,8 +13,9 @@ namespace cg {
 struct InputEvent {
     // Quit: the program is told to end (a signal, a log-out). CloseRequest: the desktop asks the
     // window to close (a window manager's close button, Alt+F4, a task bar). Activated: the window
-    // is back in front after being minimised.
-    enum class Type { MouseMove, MouseDown, MouseUp, Key, Quit, CloseRequest, Activated, Exposed };
+    // is back in front after being minimised. DesktopShortcutsChanged: what
+    // Platform::DesktopShortcutsOpen answers has changed.
+    enum class Type { MouseMove, MouseDown, MouseUp, Key, Quit, CloseRequest, Activated, Exposed, DesktopShortcutsChanged };
     Type type = Type::MouseMove;
     float x = 0, y = 0;
     int button = 0;             // MouseDown / MouseUp: 1 left, 2 right, 4 middle
@@ -63,6 +64,10 @@ public:
     // The keyboard lock: while held, no other program receives keys. Returns false if refused.
     virtual bool LockKeyboard() = 0;
     virtual void UnlockKeyboard() = 0;
+    // True while the window shows in front with the keyboard lock on, but the desktop has been
+    // seen to keep its own shortcuts (switching windows, its launcher) working over it: it
+    // declined to hold them back, or offers no way to ask. A grown-up then needs telling.
+    virtual bool DesktopShortcutsOpen() { return false; }
 
     // Ends the process at once (no unload, no further event).
     [[noreturn]] virtual void EndProcess(int status) = 0;

@@ -234,6 +234,9 @@ void Window::Dispatch(const InputEvent& event) {
             Invalidate();
             break;
         case InputEvent::Type::Exposed: Invalidate(); break;
+        case InputEvent::Type::DesktopShortcutsChanged:
+            if (DesktopShortcutsChanged) Trap("window", "desktop shortcuts", [&] { DesktopShortcutsChanged(); });
+            break;
     }
 }
 

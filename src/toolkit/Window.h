@@ -56,6 +56,8 @@ public:
     std::function<void()> Unload;
     // The desktop asks the window to close. Without a handler the window unloads.
     std::function<void()> CloseRequest;
+    // The platform's answer to DesktopShortcutsOpen has changed.
+    std::function<void()> DesktopShortcutsChanged;
 
     // The keyboard filter sees every key event before anything else; true discards the event.
     std::function<bool(const KeyEvent&)> KeyboardFilter;

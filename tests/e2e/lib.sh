@@ -180,7 +180,9 @@ e2e_sway() {
     for tool in sway swaymsg wtype grim cc pkg-config setpriv; do
         command -v "$tool" >/dev/null || e2e_fail "needs $tool"
     done
-    chmod 711 "$E2E_TMP"
+    # Readable: the program finds its folder by listing each directory on the way (its paths are
+    # written in upper case).
+    chmod 755 "$E2E_TMP"
     E2E_WL_DIR=$E2E_TMP/wayland
     mkdir -m 755 "$E2E_WL_DIR"
     cp -rL "$E2E_BIN" "$E2E_WL_DIR/bin"

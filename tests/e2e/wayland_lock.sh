@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The lock on a Wayland desktop (a headless sway): with an X server also there, the program still
 # runs as a native Wayland client, the only way a compositor keeps its shortcuts to itself for a
-# program (through XWayland every binding of sway fires). The compositor's bindings (Super+Return,
-# Alt+Tab, Super+H) do nothing while the scene shows; Ctrl+X reaches the program and "yes" ends it.
+# program (through XWayland every binding of sway fires). The title card shows in the program's own
+# full-screen window, so one window holds the lock from the first moment: the compositor's bindings
+# (Super+Return, Alt+Tab, Super+H) do nothing during the card nor while the scene shows; Ctrl+X
+# reaches the program and "yes" ends it.
 # Where SDL's Wayland driver crashes while starting (a headless weston), the program runs on X11.
 source "$(dirname "$0")/lib.sh"
 e2e_display
@@ -16,6 +18,34 @@ e2e_sway "$(printf 'bindsym %s exec touch %s\n' \
 e2e_wl_spawn "$E2E_TMP/program.log" env SDL_AUDIODRIVER=dummy DISPLAY="$DISPLAY" "$E2E_WL_BIN/crayon-garden"
 E2E_PROGRAM=$E2E_WL_PID
 
+# The title card, drawn in the program's own full-screen window, which holds the lock from its
+# first moment: sway's bindings do nothing during the card either.
+card=""
+for _ in $(seq 100); do
+    e2e_wl grim "$E2E_WL_DIR/shots/screen.png" 2>/dev/null || true
+    [ -f "$E2E_WL_DIR/shots/screen.png" ] &&
+        [ "$(e2e_region_differs "$E2E_WL_DIR/shots/screen.png" 640x400+192+184 "$E2E_BIN/DESIGN/TITLE.png")" = 0 ] && { card=yes; break; }
+    e2e_running || break
+    sleep 0.1
+done
+[ -n "$card" ] || e2e_fail "the title card never showed (program: $(cat "$E2E_TMP/program.log"))"
+e2e_wl_key logo Return
+e2e_wl_key alt Tab
+sleep 0.3
+e2e_wl grim "$E2E_WL_DIR/shots/card.png"
+[ "$(e2e_region_differs "$E2E_WL_DIR/shots/card.png" 640x400+192+184 "$E2E_BIN/DESIGN/TITLE.png")" = 0 ] ||
+    e2e_fail "the card was gone before its keys were tested"
+fired=$(ls "$E2E_WL_DIR/marks")
+[ -z "$fired" ] || e2e_fail "sway's bindings fired during the title card: $fired"
+focused=$(e2e_wl swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(node):
+    if node.get("focused"): yield node
+    for child in node.get("nodes", []) + node.get("floating_nodes", []): yield from walk(child)
+print(" ".join("%s:%s:%s" % (n.get("pid"), n.get("app_id"), n.get("fullscreen_mode")) for n in walk(json.load(sys.stdin))))')
+[ "$focused" = "$E2E_PROGRAM:crayon-garden:1" ] ||
+    e2e_fail "during the card the keyboard is not with the program's own full-screen window (pid $E2E_PROGRAM): $focused"
+
 scene=""
 for _ in $(seq 60); do
     e2e_wl grim "$E2E_WL_DIR/shots/screen.png" 2>/dev/null || true
@@ -28,6 +58,11 @@ done
 e2e_wl swaymsg -t get_tree | grep -q '"shell": "xdg_shell"' || e2e_fail "the program is not a native Wayland client"
 e2e_wl swaymsg -t get_tree | grep -q '"app_id": "crayon-garden"' || e2e_fail "the program's application id is not crayon-garden"
 sleep 3.5  # the second pause of start-up
+# sway honours the request from the first moment: no notice that the shortcuts are open.
+e2e_wl grim "$E2E_WL_DIR/shots/screen.png"
+[ "$(e2e_region_differs "$E2E_WL_DIR/shots/screen.png" 216x140+804+100 "$E2E_BIN/PICTURE/SHORTCUTS.JPG")" != 0 ] ||
+    e2e_fail "the notice that the desktop's shortcuts are open shows although sway holds them back"
+! grep -q "shortcuts working" "$E2E_TMP/program.log" || e2e_fail "the program says the shortcuts are open: $(cat "$E2E_TMP/program.log")"
 
 e2e_wl_key logo Return
 e2e_wl_key alt Tab

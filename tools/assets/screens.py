@@ -650,7 +650,34 @@ def main():
     pbg = panel(notice.width, notice.height, "#f4ecff", "#ffe3f0", "#b07cff",
                 printer + text(200, 218, "Printing, please wait\u2026", 28))
     sizes["PRINTING.JPG"] = save_jpeg(pbg, "PRINTING.JPG", 97, min_size=32768 + 1000)
+
+    # the grown-ups' notice that the desktop's shortcuts are not blocked ------------------
+    # A framed card of its own (no cut from the background), so only the program says where
+    # it lies; it must fit the corner above the gallery button.
+    save(shortcuts_notice(), "SHORTCUTS.JPG", q=95)
     return sizes
+
+
+def shortcuts_notice():
+    w, h = SHORTCUTS_NOTICE_SIZE
+    key = lambda x, label, kw: ('<rect x="%d" y="10" width="%d" height="26" rx="5" fill="white" stroke="%s" stroke-width="2"/>'
+                                % (x, kw, INK) + text(x + kw / 2, 28, label, 13))
+    open_lock = ('<path d="M168 22 v-6 a9 9 0 0 1 18 0" fill="none" stroke="%s" stroke-width="3.5"/>'
+                 '<rect x="158" y="22" width="22" height="17" rx="3" fill="#ffd23f" stroke="%s" stroke-width="2"/>'
+                 % (INK, INK))
+    lines = [("Desktop shortcuts", 14, INK), ("are not blocked", 14, "#d83a5a"),
+             ("Allow Crayon Garden to", 11, INK), ("inhibit shortcuts in the", 11, INK),
+             ("desktop's settings, then", 11, INK), ("switch back to the book.", 11, INK)]
+    body = key(16, "Alt", 36) + text(60, 28, "+", 14) + key(70, "Tab", 38) + key(114, "\u229e", 30) + open_lock
+    y = 56
+    for words, size, colour in lines:
+        body += text(w / 2, y, words, size, fill=colour)
+        y += size + 3
+    return panel(w, h, "#fffdf2", "#fff1d6", "#f0a030", body)
+
+
+# What the program shows of the notice: the whole picture, at its own size.
+SHORTCUTS_NOTICE_SIZE = (216, 140)
 
 
 if __name__ == "__main__":

@@ -11,6 +11,7 @@
 #include "toolkit/sdl/FrontRequests.h"
 #include "toolkit/sdl/SceneRenderer.h"
 #include "toolkit/sdl/SdlKeys.h"
+#include "toolkit/sdl/WaylandShortcutsInhibitor.h"
 #include "toolkit/sdl/X11InputGrab.h"
 
 namespace cg {
@@ -56,6 +57,17 @@ SDL_Surface* SurfaceOf(const Picture& picture) {
 constexpr std::uint64_t kGrabRetryMs = 50;
 // A refusal that lasts this long is told on the error output, once.
 constexpr std::uint64_t kGrabRefusalReportMs = 2000;
+// A refusal that lasts this long is most likely a desktop menu or overview opened just before the
+// window came: the window manager is then asked, this often, to bring the window in front; from the
+// second time on, Escape is pressed for a menu that an activation does not close (a submenu may
+// take one more), but only a few times: a screen locker that holds the keyboard must still let
+// its password be typed.
+constexpr std::uint64_t kActivationAfterRefusalMs = 500;
+constexpr int kEscapesPerRefusal = 3;
+// How long a Wayland compositor has, once the scene has the keyboard, to honour the request to
+// keep its shortcuts to itself before the program is told they are open. sway answers at once;
+// GNOME asks its user first, and the dialog takes the keyboard while it asks.
+constexpr std::uint64_t kShortcutsAnswerMs = 1000;
 
 }  // namespace
 
@@ -93,6 +105,16 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory, Pixel coverColour) 
     }
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     x11Grab_ = X11InputGrab::For(window_);
+    // Elsewhere than on X11 no window can lie above a full-screen one and keep the keyboard from
+    // it, so the cover shows the title card itself.
+    if (!x11Grab_) titleCard_ = IMG_LoadTexture(renderer_, (designDirectory + "/TITLE.png").c_str());
+    wakeEventType_ = SDL_RegisterEvents(1);
+    waylandInhibitor_ = WaylandShortcutsInhibitor::For(window_, [this] {
+        if (wakeEventType_ == std::uint32_t(-1)) return;
+        SDL_Event wake{};
+        wake.type = wakeEventType_;
+        SDL_PushEvent(&wake);
+    });
     frontEventType_ = SDL_RegisterEvents(1);
     if (frontEventType_ != std::uint32_t(-1)) frontRequests_ = std::make_unique<FrontRequests>(frontEventType_);
 }
@@ -100,10 +122,12 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory, Pixel coverColour) 
 SdlPlatform::~SdlPlatform() {
     frontRequests_.reset();
     if (x11Grab_) x11Grab_->Release();
+    waylandInhibitor_.reset();
     for (auto& [kind, cursor] : cursors_) SDL_FreeCursor(cursor);
     for (auto& [name, cursor] : iconCursors_) SDL_FreeCursor(cursor);
     if (arrow_ != nullptr) SDL_FreeCursor(arrow_);
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
+    if (titleCard_ != nullptr) SDL_DestroyTexture(titleCard_);
     if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr) SDL_DestroyWindow(window_);
 }
@@ -118,9 +142,15 @@ void SdlPlatform::SleepUntil(std::uint64_t deadlineMs) {
 std::optional<InputEvent> SdlPlatform::WaitEvent(std::optional<std::uint64_t> deadlineMs) {
     for (;;) {
         if (grabRefusedSinceMs_) ApplyGrabs();
-        // While the grabs are refused, wake up to try them again.
+        if (ShortcutsOpenNow() != shortcutsOpen_) {
+            shortcutsOpen_ = !shortcutsOpen_;
+            return InputEvent{InputEvent::Type::DesktopShortcutsChanged};
+        }
+        // While the grabs are refused, wake up to try them again; while the compositor has yet to
+        // answer, to tell the program when it has had its time.
         std::optional<std::uint64_t> wakeAt = deadlineMs;
         if (grabRefusedSinceMs_) wakeAt = std::min(deadlineMs.value_or(UINT64_MAX), NowMs() + kGrabRetryMs);
+        if (const auto due = ShortcutsAnswerDueMs()) wakeAt = std::min(wakeAt.value_or(UINT64_MAX), *due);
         SDL_Event event;
         int got = 0;
         if (wakeAt) {
@@ -189,12 +219,19 @@ InputEvent SdlPlatform::TranslateWindowEvent(int windowEvent) {
             // A parent who followed a link must be able to type in the browser.
             minimized_ = true;
             break;
-        case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focusedSinceMs_ = NowMs();
+            // Once a compositor has left the shortcuts open, a request it has not honoured is made
+            // anew at each focus: one that asks its user asks again, and one told meanwhile to
+            // allow it honours it now. (The first request gets its first focus to be answered.)
+            if (shortcutsEverOpen_ && waylandInhibitor_) waylandInhibitor_->AskAgain();
+            [[fallthrough]];
+        case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
             if (minimized_) out.type = InputEvent::Type::Activated;
             minimized_ = false;
             break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: focusedSinceMs_.reset(); break;
         default: break;
     }
     // SDL drops its grabs at every change of focus: whatever happened, take them again.
@@ -259,10 +296,11 @@ void SdlPlatform::MinimizeWindow() {
 }
 
 void SdlPlatform::UpdateWindow() {
-    // Only an X server needs the cover: a grab holds only for a window on screen, and a desktop
-    // left bare takes clicks. A Wayland compositor gives nothing outside the focused window, and
-    // the title card takes the focus there until the scene shows.
-    const bool covered = keyboardLocked_ && x11Grab_ != nullptr;
+    // Locked, the window is on screen from the first moment: an X server's grab holds only for a
+    // window on screen, a desktop left bare takes clicks, and a Wayland compositor keeps its
+    // shortcuts back only for the window with the keyboard. One window holds the lock from start
+    // to end, with no gap to hand it over in.
+    const bool covered = keyboardLocked_;
     const bool onScreen = shown_ || covered;
     if (onScreen && !onScreen_) {
         // Locked, the window takes the whole screen from its first moment, over the panels too.
@@ -279,6 +317,11 @@ void SdlPlatform::UpdateWindow() {
 void SdlPlatform::DrawCover() {
     SDL_SetRenderDrawColor(renderer_, Uint8(coverColour_ & 0xFF), Uint8((coverColour_ >> 8) & 0xFF), Uint8((coverColour_ >> 16) & 0xFF), 255);
     SDL_RenderClear(renderer_);
+    int cardWidth = 0, cardHeight = 0;
+    if (titleCard_ != nullptr && SDL_QueryTexture(titleCard_, nullptr, nullptr, &cardWidth, &cardHeight) == 0) {
+        const SDL_Rect centred{(Frame::kWidth - cardWidth) / 2, (Frame::kHeight - cardHeight) / 2, cardWidth, cardHeight};
+        SDL_RenderCopy(renderer_, titleCard_, nullptr, &centred);
+    }
     SDL_RenderPresent(renderer_);
 }
 
@@ -328,10 +371,30 @@ void SdlPlatform::UnlockKeyboard() {
     UpdateWindow();
 }
 
+bool SdlPlatform::ShortcutsOpenNow() {
+    const auto due = ShortcutsAnswerDueMs();
+    const bool open = due && NowMs() >= *due;
+    if (open && !shortcutsEverOpen_)
+        std::fprintf(stderr, "crayon-garden: the desktop keeps its shortcuts working over the book (it did not agree to hold them "
+                             "back); a notice on the screen tells grown-ups how to allow it\n");
+    shortcutsEverOpen_ = shortcutsEverOpen_ || open;
+    return open;
+}
+
+std::optional<std::uint64_t> SdlPlatform::ShortcutsAnswerDueMs() const {
+    const bool inFront = keyboardLocked_ && shown_ && !minimized_ && focusedSinceMs_;
+    if (!waylandInhibitor_ || !inFront || waylandInhibitor_->Active()) return std::nullopt;
+    return *focusedSinceMs_ + kShortcutsAnswerMs;
+}
+
 void SdlPlatform::ApplyGrabs() {
     const bool wanted = keyboardLocked_ && onScreen_ && !minimized_;
-    // SDL's own keyboard grab: on Wayland the compositor keeps its shortcuts to itself while the
-    // window has the keyboard; on X11 SDL then takes the keyboard again, rather than letting it
+    if (waylandInhibitor_) {
+        waylandInhibitor_->Hold(wanted);
+        SDL_SetWindowMouseGrab(window_, wanted ? SDL_TRUE : SDL_FALSE);
+        return;
+    }
+    // SDL's own keyboard grab: on X11 SDL then takes the keyboard again, rather than letting it
     // go, each time it reconsiders its grabs.
     SDL_SetWindowKeyboardGrab(window_, wanted ? SDL_TRUE : SDL_FALSE);
     if (!x11Grab_) {
@@ -343,13 +406,27 @@ void SdlPlatform::ApplyGrabs() {
         grabRefusedSinceMs_.reset();
         return;
     }
-    if (x11Grab_->Take()) {
+    const X11InputGrab::Outcome outcome = x11Grab_->Take();
+    if (outcome == X11InputGrab::Outcome::Taken) {
         grabRefusedSinceMs_.reset();
         grabRefusalReported_ = false;
         return;
     }
     const std::uint64_t now = NowMs();
-    if (!grabRefusedSinceMs_) grabRefusedSinceMs_ = now;
+    if (!grabRefusedSinceMs_) {
+        grabRefusedSinceMs_ = lastActivationMs_ = now;
+        escapesPressed_ = 0;
+    }
+    // Only a grab held by another program is worth the window manager's help; a window not yet on
+    // screen only needs a moment.
+    if (outcome == X11InputGrab::Outcome::HeldElsewhere && now - lastActivationMs_ >= kActivationAfterRefusalMs) {
+        if (lastActivationMs_ != *grabRefusedSinceMs_ && escapesPressed_ < kEscapesPerRefusal) {
+            ++escapesPressed_;
+            x11Grab_->PressEscape();
+        }
+        lastActivationMs_ = now;
+        x11Grab_->Activate();
+    }
     if (!grabRefusalReported_ && now - *grabRefusedSinceMs_ >= kGrabRefusalReportMs) {
         grabRefusalReported_ = true;
         std::fprintf(stderr, "crayon-garden: another program holds the keyboard or the mouse; the lock is taken as soon as it lets go\n");

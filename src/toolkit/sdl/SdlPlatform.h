@@ -14,17 +14,23 @@ namespace cg {
 
 class FrontRequests;
 class X11InputGrab;
+class WaylandShortcutsInhibitor;
 
 // The real platform: one borderless SDL window covering the screen, the 1024 x 768 scene scaled
 // to it with its aspect kept, pointer positions mapped back.
 //
-// The lock. On X11, from the moment it is taken the window is on screen, full screen, and holds
-// the keyboard and the pointer, so no key and no click reaches the desktop: while the program
-// keeps its window hidden, the window stays on screen as a plain cover in `coverColour` (the
-// companion's title card shows above it), hidden for real only once unlocked; the grabs are
-// checked at the server and taken again whenever they are lost or refused. On Wayland the
-// compositor is asked to keep its shortcuts to itself while the window has the keyboard, and the
-// window goes full screen whenever it shows.
+// The lock. From the moment it is taken the window is on screen, full screen, holding the lock:
+// while the program keeps its window hidden, the window stays on screen as a cover in
+// `coverColour`, hidden for real only once unlocked. On X11 the companion's title card shows above
+// the plain cover; on Wayland, where no window can lie above a full-screen one without taking the
+// keyboard from it, the cover shows the card itself (the design folder's TITLE.png). On X11 the
+// window holds the keyboard and the pointer, so no key and no click reaches the desktop; the grabs are
+// checked at the server and taken again whenever they are lost or refused; a refusal that lasts
+// has the window manager asked to bring the window in front (which closes a menu that holds the
+// keyboard). On Wayland the compositor is asked to keep its shortcuts to itself while the window
+// has the keyboard, and the window goes full screen whenever it shows; a compositor that has not
+// honoured the request a moment after the scene got the keyboard (it declined, or offers no way
+// to ask) makes DesktopShortcutsOpen true, and is asked again at the next focus.
 // SDL must have been initialised with video before one is made.
 class SdlPlatform : public Platform {
 public:
@@ -43,6 +49,7 @@ public:
     void LeaveFullScreen() override;
     bool LockKeyboard() override;
     void UnlockKeyboard() override;
+    bool DesktopShortcutsOpen() override { return shortcutsOpen_; }
     [[noreturn]] void EndProcess(int status) override;
 
 private:
@@ -53,6 +60,9 @@ private:
     void UpdateWindow();
     void DrawCover();
     void ApplyGrabs();
+    // What DesktopShortcutsOpen should answer now, and when that may change with no event.
+    bool ShortcutsOpenNow();
+    std::optional<std::uint64_t> ShortcutsAnswerDueMs() const;
     SDL_Cursor* CursorFor(CursorKind cursor, const Picture* customIcon);
     // Another copy of the program was started: this one comes back in front instead.
     void ComeToFront();
@@ -60,6 +70,7 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    SDL_Texture* titleCard_ = nullptr;  // drawn on the cover where no companion's card can lie above it
     std::map<CursorKind, SDL_Cursor*> cursors_;
     std::map<std::string, SDL_Cursor*> iconCursors_;
     SDL_Cursor* arrow_ = nullptr;
@@ -67,6 +78,12 @@ private:
     std::unique_ptr<X11InputGrab> x11Grab_;
     std::uint32_t frontEventType_ = 0;
     std::unique_ptr<FrontRequests> frontRequests_;
+    std::unique_ptr<WaylandShortcutsInhibitor> waylandInhibitor_;
+    // SDL's event type that only wakes the event loop: the compositor answered the request.
+    std::uint32_t wakeEventType_ = 0;
+    std::optional<std::uint64_t> focusedSinceMs_;  // the window has had the keyboard since
+    bool shortcutsOpen_ = false;           // as last told to the program
+    bool shortcutsEverOpen_ = false;       // said on the error output, once a run
     bool keepsPixels_ = false;  // the renderer's target keeps the last frame between presents
     bool keyboardLocked_ = false;
     bool minimized_ = false;
@@ -74,6 +91,9 @@ private:
     bool onScreen_ = false;  // the window is mapped: the scene, or the cover while locked
     // Since when the X server refuses the grabs the lock wants: they are tried again shortly.
     std::optional<std::uint64_t> grabRefusedSinceMs_;
+    // When the window manager was last asked to bring the window in front for a refused grab.
+    std::uint64_t lastActivationMs_ = 0;
+    int escapesPressed_ = 0;  // since the grabs were first refused
     bool grabRefusalReported_ = false;
 };
 

@@ -18,10 +18,19 @@ public:
     static std::unique_ptr<X11InputGrab> For(SDL_Window* window);
     ~X11InputGrab();
 
-    // Takes (or takes again) both grabs; false while the server refuses either: another program
-    // holds it, or the window is not on screen yet.
-    bool Take();
+    enum class Outcome { Taken, WindowNotOnScreen, HeldElsewhere };
+    // Takes (or takes again) both grabs, and says why the server refused either: the window is
+    // not on screen yet, or another program holds the keyboard or the pointer.
+    Outcome Take();
     void Release();
+    // Asks the window manager to bring the window in front and give it the focus, as a pager or
+    // a task bar would for a click: a desktop menu or an overview opened at the wrong moment holds
+    // the keyboard, and most window managers close it for an activation (GNOME leaves its overview).
+    void Activate();
+    // Presses and releases Escape, through the server's test extension, for whatever holds the
+    // keyboard: the key that closes every desktop's menus, for a window manager that keeps its
+    // menu open through an activation (openbox).
+    void PressEscape();
 
 private:
     struct Connection;

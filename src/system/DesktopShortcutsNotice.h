@@ -1,0 +1,29 @@
+#pragma once
+#include "toolkit/Control.h"
+
+namespace cg {
+
+class Folders;
+class Window;
+
+// A calm card for grown-ups in the corner above the gallery button, while the desktop keeps its
+// shortcuts working over the locked program (it declined to hold them back): it says so and how
+// to allow it. It lies beneath every other control and takes no click, so a child can neither
+// dismiss it nor lose anything under it; it goes as soon as the desktop holds its shortcuts back.
+// A kiosk's compositor has no shortcuts to hold back (nor the means to be asked): no card there.
+class DesktopShortcutsNotice {
+public:
+    DesktopShortcutsNotice(Window& window, const Folders& folders, bool kiosk);
+
+    bool Shown() const { return card_.Visible(); }
+
+private:
+    void Update();
+
+    Window& window_;
+    PictureBox& card_;
+    bool hasPicture_ = false;
+    bool kiosk_;
+};
+
+}  // namespace cg
