@@ -30,6 +30,7 @@ Application::Application(Services services)
       folders_(services.applicationDirectory, services.userDataDirectory),
       window_(services.platform),
       controls_(Built(window_, services.applicationDirectory)),
+      quietTimer_(window_, services.audio),
       keyboardLock_(window_),
       history_(controls_.canvas),
       soundEffects_(services.sound, folders_, controls_.soundButton),
@@ -60,6 +61,7 @@ void Application::Start() {
         window_.Pause(kTitleCardMs);
         window_.SetVisible(true);
         CheckAssets();
+        if (window_.Ended()) return;
         displayTaken_ = true;
         services_.platform.EnterFullScreen();
         window_.Pause(kSettleMs);
@@ -74,7 +76,7 @@ void Application::CheckAssets() {
         music_.StopIfPlaying();
         keyboardLock_.Remove();
     }
-    services_.platform.EndProcess(1);
+    End(1);
 }
 
 void Application::Quit() {
@@ -85,18 +87,25 @@ void Application::Quit() {
         window_.UnloadWindow();
     });
     keyboardLock_.Remove();
-    services_.platform.EndProcess(0);
+    End(0);
+}
+
+void Application::End(int status) {
+    if (!exitStatus_) exitStatus_ = status;
+    window_.EndLoop();
 }
 
 void Application::OnUnload() {
     keyboardLock_.Remove();
     music_.CloseDown();
+    quietTimer_.CloseDevice();
 }
 
-void Application::Run() {
+int Application::Run() {
     Start();
-    if (!window_.Unloaded()) window_.SetVisible(true);
+    if (!window_.Ended()) window_.SetVisible(true);
     window_.Run();
+    return exitStatus_.value_or(0);
 }
 
 }  // namespace cg

@@ -64,8 +64,8 @@ public:
     virtual bool LockKeyboard() = 0;
     virtual void UnlockKeyboard() = 0;
 
-    // Ends the process at once (no unload, no further event).
-    [[noreturn]] virtual void EndProcess(int status) = 0;
+    // Nothing here ends the process: the program's way out ends the main loop, and the process
+    // ends once the loop has returned and everything made for it is gone (main.cpp).
 };
 
 }  // namespace cg

@@ -42,7 +42,6 @@ public:
     void LeaveFullScreen() override;
     bool LockKeyboard() override;
     void UnlockKeyboard() override;
-    [[noreturn]] void EndProcess(int status) override;
 
 private:
     std::optional<InputEvent> Translate(const void* sdlEvent);
