@@ -36,13 +36,38 @@ missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# A new desktop often installs its updates at first boot, and another apt or dpkg may be at work at
+# any time: setup waits for it, saying so, rather than fail at once.
+apt_lock_wait_s=3600
+apt_busy() {
+    "${sudo[@]}" lslocks -n -o PATH 2>/dev/null | grep -qE '^/var/lib/(dpkg/lock|apt/lists/lock)'
+}
+wait_for_other_apt() {
+    apt_busy || return 0
+    echo "setup: another program is installing packages (the desktop's own updates, perhaps); waiting for it to finish..."
+    while apt_busy; do sleep 5; done
+}
+apt_get() { "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=$apt_lock_wait_s "$@"; }
+
 if [ ${#missing[@]} -gt 0 ]; then
     echo "setup: installing ${missing[*]}"
     sudo=()
     [ "$(id -u)" = 0 ] || sudo=(sudo)
     export DEBIAN_FRONTEND=noninteractive
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # apt-get update does not wait for the package lists' lock as it waits for dpkg's: it is tried
+    # again while another apt holds it.
+    for waited in $(seq 0 5 $apt_lock_wait_s); do
+        wait_for_other_apt
+        if output=$(apt_get update -qq 2>&1); then break; fi
+        if ! grep -q "Could not get lock" <<<"$output" || [ "$waited" -ge $apt_lock_wait_s ]; then
+            echo "$output" >&2
+            exit 1
+        fi
+        [ "$waited" != 0 ] || echo "setup: another program is updating the package lists; waiting for it to finish..."
+        sleep 5
+    done
+    wait_for_other_apt
+    apt_get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
 
 [ $do_build = 1 ] || exit 0

@@ -8,7 +8,10 @@ namespace cg {
 
 // The folders the program reads and writes. Files are named by literals such as
 // "\PICTURE\01.GIF" appended to a folder; the path resolver folds the separators and finds the
-// letter case on disk, so the upper-cased asset folder names the real one.
+// letter case of those names on disk. The folders themselves are used exactly as they are given
+// (the program's as the system reports it), so finding a file never lists the folders above them:
+// those may be searchable but not readable, or hold another folder whose name differs only in
+// case.
 class Folders {
 public:
     // `programDirectory` as the platform reports it (no trailing separator unless it is the root);
@@ -17,7 +20,8 @@ public:
 
     // The program's folder with a separator appended, letter case unchanged.
     const std::string& Program() const { return program_; }
-    // The program's folder in upper case, nothing added.
+    // The program's folder, where its pictures, sounds and music lie: exactly as given, nothing
+    // added.
     const std::string& Assets() const { return assets_; }
     const std::string& UserData() const { return userData_; }
 

@@ -11,17 +11,11 @@ namespace {
 constexpr int kBufferFrames = 1024;
 
 std::recursive_mutex mixerMutex;
-// The device the quiet timer acts on; a timer left over from an earlier device finds another
-// generation here and ends.
-AudioDevice* current = nullptr;
-std::uintptr_t lastGeneration = 0;
 
 }  // namespace
 
-AudioDevice::AudioDevice(std::uint32_t quietMs)
-    : quietMs_(std::max<std::uint32_t>(quietMs, 1)), generation_(++lastGeneration) {
+AudioDevice::AudioDevice(std::uint32_t quietMs) : quietMs_(std::max<std::uint32_t>(quietMs, 1)) {
     MixerLock lock = Lock();
-    current = this;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, kBufferFrames) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -31,15 +25,12 @@ AudioDevice::AudioDevice(std::uint32_t quietMs)
     Mix_QuerySpec(&frequency_, &format_, &channels_);
     Mix_AllocateChannels(1);  // one channel: a new effect cuts off the one still playing
     available_ = open_ = true;
-    Wake(lock);
 }
 
 AudioDevice::~AudioDevice() {
     MixerLock lock = Lock();
-    if (timer_ != 0) SDL_RemoveTimer(timer_);
-    timer_ = 0;
-    Close();
-    if (current == this) current = nullptr;
+    Woken = nullptr;
+    CloseLocked();
     if (available_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -52,8 +43,7 @@ bool AudioDevice::IsOpen() const {
 
 bool AudioDevice::Wake(const MixerLock&) {
     if (!open_ && !Open()) return false;
-    lastActiveMs_ = SDL_GetTicks64();
-    if (timer_ == 0) timer_ = SDL_AddTimer(quietMs_, &AudioDevice::OnQuietTimer, reinterpret_cast<void*>(generation_));
+    if (Woken) Woken();
     return true;
 }
 
@@ -67,6 +57,11 @@ bool AudioDevice::Open() {
 }
 
 void AudioDevice::Close() {
+    MixerLock lock = Lock();
+    CloseLocked();
+}
+
+void AudioDevice::CloseLocked() {
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HookMusic(nullptr, nullptr);
@@ -74,7 +69,12 @@ void AudioDevice::Close() {
     open_ = false;
 }
 
-bool AudioDevice::Busy() { return Mix_Playing(-1) > 0 || (musicSounding_ && musicSounding_()); }
+bool AudioDevice::Busy() const {
+    MixerLock lock = Lock();
+    return BusyLocked();
+}
+
+bool AudioDevice::BusyLocked() const { return open_ && (Mix_Playing(-1) > 0 || (musicSounding_ && musicSounding_())); }
 
 void AudioDevice::SetMusic(MusicHook hook, void* target, std::function<bool()> sounding) {
     MixerLock lock = Lock();
@@ -88,25 +88,9 @@ void AudioDevice::ClearMusic() { SetMusic(nullptr, nullptr, {}); }
 
 bool AudioDevice::CloseIfQuiet() {
     MixerLock lock = Lock();
-    if (!open_ || Busy()) return false;
-    Close();
+    if (!open_ || BusyLocked()) return false;
+    CloseLocked();
     return true;
-}
-
-std::uint32_t AudioDevice::OnQuietTimer(std::uint32_t, void* generation) {
-    MixerLock lock = Lock();
-    if (current == nullptr || current->generation_ != reinterpret_cast<std::uintptr_t>(generation)) return 0;
-    return current->QuietTimer(SDL_GetTicks64());
-}
-
-// Checks again when the quiet spell could next be over; stops once the device is closed.
-std::uint32_t AudioDevice::QuietTimer(std::uint64_t now) {
-    if (open_ && Busy()) lastActiveMs_ = now;
-    const std::uint64_t quietFor = now - std::min(now, lastActiveMs_);
-    if (open_ && quietFor < quietMs_) return std::uint32_t(quietMs_ - quietFor);
-    Close();
-    timer_ = 0;
-    return 0;
 }
 
 }  // namespace cg

@@ -44,6 +44,7 @@ public:
 
     // Memory held by the steps, against the budget.
     std::size_t BytesHeld() const { return bytesHeld_; }
+    std::size_t Budget() const { return budget_; }
     std::size_t Steps() const { return done_.size() + undone_.size(); }
 
 private:

@@ -30,6 +30,7 @@ Application::Application(Services services)
       folders_(services.applicationDirectory, services.userDataDirectory),
       window_(services.platform),
       controls_(Built(window_, services.applicationDirectory)),
+      quietTimer_(window_, services.audio),
       keyboardLock_(window_),
       shortcutsNotice_(window_, folders_, services.settings.kiosk),
       history_(controls_.canvas),
@@ -71,6 +72,7 @@ void Application::Start() {
         window_.Pause(kTitleCardMs);
         window_.SetVisible(true);
         CheckAssets();
+        if (window_.Ended()) return;
         RestoreThePageInProgress();
         displayTaken_ = true;
         services_.platform.EnterFullScreen();
@@ -90,7 +92,7 @@ void Application::CheckAssets() {
         music_.StopIfPlaying();
         keyboardLock_.Remove();
     }
-    services_.platform.EndProcess(1);
+    End(1);
 }
 
 // After an ending that was not "yes", the book opens on the page the child was colouring.
@@ -114,7 +116,12 @@ void Application::Quit() {
         window_.UnloadWindow();
     });
     keyboardLock_.Remove();
-    services_.platform.EndProcess(0);
+    End(0);
+}
+
+void Application::End(int status) {
+    if (!exitStatus_) exitStatus_ = status;
+    window_.EndLoop();
 }
 
 // Where the family asked for it (a child's own kiosk session, say), "yes" is a grown-up's door too.
@@ -135,12 +142,14 @@ void Application::OnUnload() {
     checkpoint_.WriteNow();
     keyboardLock_.Remove();
     music_.CloseDown();
+    quietTimer_.CloseDevice();
 }
 
-void Application::Run() {
+int Application::Run() {
     Start();
-    if (!window_.Unloaded()) window_.SetVisible(true);
+    if (!window_.Ended()) window_.SetVisible(true);
     window_.Run();
+    return exitStatus_.value_or(0);
 }
 
 }  // namespace cg

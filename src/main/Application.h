@@ -1,6 +1,9 @@
 #pragma once
+#include <optional>
+
 #include "assets/Folders.h"
 #include "audio/MusicSwitch.h"
+#include "audio/QuietTimer.h"
 #include "audio/SoundEffects.h"
 #include "canvas/CanvasHistory.h"
 #include "canvas/CanvasTools.h"
@@ -33,13 +36,20 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Start-up, then events until the window is unloaded.
-    void Run();
+    // Start-up, then events until the window is unloaded; returns the status the process ends
+    // with (0 after "yes" and when the desktop ends the program, 1 for a damaged installation).
+    // The caller ends the process: every way out returns here first.
+    int Run();
     // Start-up alone: the lock, the title card, the asset check, full screen.
     void Start();
-    // The exit prompt's "yes": the music stops, the desktop gets its screen and keys back, and
-    // the process ends with status 0.
+    // The exit prompt's "yes": the music stops, the sound device closes, the desktop gets its
+    // screen and keys back, and the main loop ends so that the process ends with status 0. It
+    // returns to its caller (a click's handler) like any handler: nothing ends the process from
+    // inside the dispatch of an event.
     void Quit();
+    // Once the program has decided to end (after "yes", or a damaged installation), the status
+    // the process ends with.
+    std::optional<int> ExitStatus() const { return exitStatus_; }
 
     // The window and the features, for the program's own tests and benchmarks.
     Window& window() { return window_; }
@@ -63,11 +73,15 @@ private:
     void KeepThePage();
     void RestoreThePageInProgress();
     void OnUnload();
+    // The main loop ends (without the unload when the window never was in use), and the process
+    // with `status` once the loop has returned.
+    void End(int status);
 
     Services services_;
     Folders folders_;
     Window window_;
     Controls controls_;
+    QuietTimer quietTimer_;
     KeyboardLock keyboardLock_;
     DesktopShortcutsNotice shortcutsNotice_;
     CanvasHistory history_;
@@ -88,6 +102,7 @@ private:
     Printing printing_;
     Shortcuts shortcuts_;
     bool displayTaken_ = false;  // start-up reached the display: the way out gives it back
+    std::optional<int> exitStatus_;
 };
 
 }  // namespace cg

@@ -6,6 +6,7 @@
 
 namespace cg {
 
+class AudioDevice;
 class Platform;
 class SoundPlayer;
 class MusicSystem;
@@ -26,6 +27,9 @@ struct Services {
     // The user's own data folder, where the printed page goes when the program's folder is not
     // writable (a system-wide install). Tests name a temporary one.
     std::string userDataDirectory = UserDataDirectory();
+    // The sound device under `sound` and `music`, which the main loop closes after a quiet spell
+    // and on the way out; none in tests that need no real device.
+    AudioDevice* audio = nullptr;
     Settings settings{};
     // Where the page in progress is kept between runs; empty: nowhere (tests).
     std::string stateDirectory{};

@@ -57,6 +57,7 @@ int main(int, char**) {
         return 1;
     }
     const std::string directory = cg::ProgramDirectory();
+    int status = 0;
     try {
         cg::SdlPlatform platform(directory + "/DESIGN", kCoverColour);
         cg::AudioDevice audio;
@@ -64,14 +65,18 @@ int main(int, char**) {
         cg::FluidMusicSystem music(audio);
         cg::CupsPrinter printer;
         cg::ProcessShell shell;
-        cg::Application application(cg::Services{platform, sound, music, printer, shell, directory, cg::UserDataDirectory(), cg::LoadSettings(std::cerr),
+        cg::Application application(cg::Services{platform, sound, music, printer, shell, directory, cg::UserDataDirectory(), &audio,
+                                                         cg::LoadSettings(std::cerr),
                                                          cg::StateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))});
-        application.Run();
+        // Every way out ("yes", the desktop's end, a damaged installation) returns from the main
+        // loop here. Leaving this block then undoes everything in the reverse order of its making:
+        // the music and the sounds let go of the audio device, the device closes (on this, the main
+        // thread), and the window goes, all before SDL itself.
+        status = application.Run();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "crayon-garden: %s\n", error.what());
-        SDL_Quit();
-        return 1;
+        status = 1;
     }
     SDL_Quit();
-    return 0;
+    return status;
 }

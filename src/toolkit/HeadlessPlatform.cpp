@@ -57,9 +57,4 @@ void HeadlessPlatform::UnlockKeyboard() {
     keyboardLocked = false;
 }
 
-void HeadlessPlatform::EndProcess(int status) {
-    calls.push_back("end " + std::to_string(status));
-    throw ProcessEnded{status};
-}
-
 }  // namespace cg

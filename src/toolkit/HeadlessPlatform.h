@@ -8,12 +8,6 @@
 
 namespace cg {
 
-// Thrown by the headless platform where the real one would end the process, so a test can see
-// the program end. Deliberately not a std::exception: no handler's trap may swallow it.
-struct ProcessEnded {
-    int status;
-};
-
 // A platform without a screen, for tests, fuzzing and benchmarks. Time stands still until the
 // program waits: a wait with a deadline jumps the clock to it, so three seconds cost nothing.
 // Events are queued by the test and handed out in order.
@@ -38,8 +32,6 @@ public:
     void MinimizeWindow() override;
     void SetPointer(CursorKind cursor, const Picture* customIcon) override;
     bool DesktopShortcutsOpen() override { return desktopShortcutsOpen; }
-    // Throws ProcessEnded with the status.
-    [[noreturn]] void EndProcess(int status) override;
 
     void Queue(const InputEvent& event) { queue.push_back(event); }
 

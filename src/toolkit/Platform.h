@@ -69,8 +69,8 @@ public:
     // declined to hold them back, or offers no way to ask. A grown-up then needs telling.
     virtual bool DesktopShortcutsOpen() { return false; }
 
-    // Ends the process at once (no unload, no further event).
-    [[noreturn]] virtual void EndProcess(int status) = 0;
+    // Nothing here ends the process: the program's way out ends the main loop, and the process
+    // ends once the loop has returned and everything made for it is gone (main.cpp).
 };
 
 }  // namespace cg

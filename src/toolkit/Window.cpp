@@ -201,7 +201,7 @@ void Window::DeliverKey(int keyCode, int modifierMask, KeyHandler Control::*cont
 // ---- events and timers -------------------------------------------------------------------
 
 void Window::Dispatch(const InputEvent& event) {
-    if (unloaded_) return;
+    if (Ended()) return;
     switch (event.type) {
         case InputEvent::Type::MouseMove:
         case InputEvent::Type::MouseDown:
@@ -253,12 +253,12 @@ std::optional<std::uint64_t> Window::NextTimerDue() const {
 void Window::FireDueTimers() {
     const std::uint64_t now = platform_.NowMs();
     for (const auto& c : controls_) {
+        if (Ended()) return;
         if (c->Kind() != ControlKind::Timer || !c->Enabled()) continue;
         auto& timer = static_cast<Timer&>(*c);
         if (timer.nextDueMs > now) continue;
         timer.nextDueMs = now + std::uint64_t(std::max(1, timer.Interval()));
         if (timer.Tick) Trap(timer.Name(), "tick", [&] { timer.Tick(); });
-        if (unloaded_) return;
     }
 }
 
@@ -270,7 +270,7 @@ void Window::ProcessEvents(std::optional<std::uint64_t> deadlineMs) {
         Dispatch(*event);
         // What arrived meanwhile is handled before the frame: a burst of pointer moves costs one
         // frame, not one each. A deadline already past only takes what is queued.
-        for (int n = 1; n < kMaxEventsPerFrame && !unloaded_; ++n) {
+        for (int n = 1; n < kMaxEventsPerFrame && !Ended(); ++n) {
             auto queued = platform_.WaitEvent(std::uint64_t{0});
             if (!queued) break;
             Dispatch(*queued);
@@ -284,11 +284,11 @@ void Window::Pause(std::uint64_t ms) {
     // A monotonic clock, so the wait ends even across midnight; the loop blocks on the next
     // event or the deadline rather than spinning.
     const std::uint64_t until = platform_.NowMs() + ms;
-    while (platform_.NowMs() < until && !unloaded_) ProcessEvents(until);
+    while (platform_.NowMs() < until && !Ended()) ProcessEvents(until);
 }
 
 void Window::Run() {
-    while (!unloaded_) ProcessEvents(std::nullopt);
+    while (!Ended()) ProcessEvents(std::nullopt);
 }
 
 void Window::UnloadWindow() {
@@ -306,7 +306,7 @@ void Window::RenderIfNeeded() {
 }
 
 void Window::RenderNow() {
-    if (!visible_ || unloaded_) {
+    if (!visible_ || Ended()) {
         // Nothing is shown; showing the window again recomposes all of it.
         dirty_.Clear();
         return;

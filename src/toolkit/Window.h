@@ -75,7 +75,7 @@ public:
     // button is held, click on a left press and release over the same control, keys to the focus.
     void Dispatch(const InputEvent& event);
 
-    // Runs every timer whose tick is due.
+    // Runs every timer whose tick is due; none once the loop is over.
     void FireDueTimers();
     std::optional<std::uint64_t> NextTimerDue() const;
 
@@ -86,12 +86,18 @@ public:
     // Waits `ms` milliseconds on the window's clock while handling its events and timers (the
     // child goes on colouring meanwhile); ends early when the window is unloaded.
     void Pause(std::uint64_t ms);
-    // The main loop: runs until the window is unloaded.
+    // The main loop: runs until the window is unloaded or the loop ended, and then returns, so the
+    // way out of the program always passes through here, never out of the middle of a handler.
     void Run();
 
     // Unloads the window: runs the unload handler (through the trap) and ends the main loop.
     void UnloadWindow();
     bool Unloaded() const { return unloaded_; }
+    // Ends the main loop and any pause without the unload handler: the program is on its way out
+    // before its window was ever in use (a damaged installation). Nothing more is handled.
+    void EndLoop() { loopEnded_ = true; }
+    // The main loop is over (unloaded or ended): no further event or timer tick is handled.
+    bool Ended() const { return unloaded_ || loopEnded_; }
 
     // Drawing: changes mark the part of the scene they touch; a frame recomposes only those parts
     // and is drawn only when there are some.
@@ -147,6 +153,7 @@ private:
     CursorKind shownCursor_ = CursorKind::Standard;
     bool pointerShown_ = false;
     bool unloaded_ = false;
+    bool loopEnded_ = false;
     DirtyRegion dirty_{ScreenRect{0, 0, kWidth, kHeight}};
     Frame frame_;
 };

@@ -20,49 +20,17 @@
 #include <vector>
 
 #include "audio/AudioDevice.h"
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
+#include "support/Tone.h"
 
 namespace cg {
 namespace {
 
-constexpr int kRate = 44100;
-constexpr int kFrameBytes = 4;  // 16-bit stereo, as the device is opened
-
-// Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        ::setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (old_) ::setenv(name_, old_->c_str(), 1);
-        else ::unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-// A 16-bit stereo WAV of a square wave: every sample is +amplitude or -amplitude, so each frame
-// of the recording tells which sound it came from.
-void WriteTone(const std::string& path, double seconds, std::int16_t amplitude, int period) {
-    const std::uint32_t frames = std::uint32_t(seconds * kRate), data = frames * kFrameBytes;
-    std::ofstream out(path, std::ios::binary);
-    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out << "RIFF";
-    u32(36 + data);
-    out << "WAVEfmt ";
-    u32(16), u16(1), u16(2), u32(kRate), u32(kRate * kFrameBytes), u16(kFrameBytes), u16(16);
-    out << "data";
-    u32(data);
-    for (std::uint32_t i = 0; i < frames; ++i) {
-        const std::int16_t v = (i / std::uint32_t(period / 2)) % 2 == 0 ? amplitude : std::int16_t(-amplitude);
-        u16(std::uint16_t(v)), u16(std::uint16_t(v));
-    }
-}
+using test::ScopedEnv;
+using test::WriteTone;
+constexpr int kRate = test::kToneRate;
+constexpr int kFrameBytes = test::kToneFrameBytes;
 
 std::uintmax_t SizeOf(const std::string& path) {
     std::error_code ignored;
@@ -185,7 +153,7 @@ TEST(AudioDevice, ClosesWhenQuietAndOpensAgainForTheNextSound) {
     const std::string tone = dir.Path() + "/tone.wav";
     WriteTone(tone, 2.0, 6000, 100);
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
-    AudioDevice device(3'600'000);  // the test closes it itself
+    AudioDevice device;  // without the main loop's quiet timer it closes only when told
     ASSERT_TRUE(device.IsOpen()) << SDL_GetError();
     const int frequency = device.Frequency(), channels = device.Channels();
     MixerSoundPlayer player(device);

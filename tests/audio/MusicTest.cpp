@@ -116,7 +116,8 @@ TEST_F(MusicButton, AFailingTickLeavesTheMusicStateAsItWas) {
 TEST_F(MusicButton, LeavingWithMusicOnStopsItBeforeTheWindowUnloads) {
     Click();
     const std::size_t mark = music().calls.size();
-    EXPECT_THROW(f().app->Quit(), ProcessEnded);
+    f().app->Quit();
+    EXPECT_EQ(f().app->ExitStatus(), 0);
     EXPECT_EQ(CallsSince(mark), (Calls{"stop", "close down"}));
     EXPECT_FALSE(f().controls().musicRepeatTimer.Enabled());
     EXPECT_EQ(music().Sounding(), 0);
@@ -126,7 +127,8 @@ TEST_F(MusicButton, LeavingWithMusicOffDoesNotStopIt) {
     Click();
     Click();
     const std::size_t mark = music().calls.size();
-    EXPECT_THROW(f().app->Quit(), ProcessEnded);
+    f().app->Quit();
+    EXPECT_EQ(f().app->ExitStatus(), 0);
     EXPECT_EQ(CallsSince(mark), Calls{"close down"});
 }
 

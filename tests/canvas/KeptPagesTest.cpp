@@ -71,7 +71,7 @@ void ChoosePage(TestProgram& p, int page) {
 
 void SayYes(TestProgram& p) {
     p.Key(kX, true);
-    EXPECT_THROW(p.ClickOn(p.controls().yesButton), ProcessEnded);
+    EXPECT_THROW(p.ClickOn(p.controls().yesButton), test::ProcessEnded);
 }
 
 const LeaveCase kWaysOut[] = {

@@ -119,7 +119,7 @@ TEST(PageCheckpoint, AnUncleanEndComesBackAndYesStartsAfresh) {
         EXPECT_TRUE(second.program.controls().canvas.ImagePixels() == coloured);
         EXPECT_EQ(second.program.app->gallery().CurrentPage(), 2);
         second.program.Key(kX, true);
-        EXPECT_THROW(second.program.ClickOn(second.program.controls().yesButton), ProcessEnded);
+        EXPECT_THROW(second.program.ClickOn(second.program.controls().yesButton), test::ProcessEnded);
         EXPECT_FALSE(fs::exists(second.program.app->checkpoint().Path()));
     }
     OneRun third(state.Path());

@@ -77,9 +77,40 @@ TEST_F(Undo, AStrokeIsOneStepHoweverLongAndANewChangeClearsTheRedo) {
     EXPECT_FALSE(program.app->history().CanUndo());
 
     Stroke({{500, 100}, {520, 120}});  // a new change: the first stroke cannot come back
+    const auto secondOnly = Pixels();
+    EXPECT_FALSE(program.app->history().CanRedo());
     program.Key('Y', true);
     EXPECT_NE(Pixels(), stroked);
+    EXPECT_EQ(Pixels(), secondOnly) << "Ctrl+Y brought back what the new change had cleared";
     EXPECT_FALSE(program.app->history().CanRedo());
+}
+
+// Ctrl+Z while the pencil is still held takes back the stroke so far; the rest of the stroke, up
+// to the release, is a step of its own that Ctrl+Z takes back in its turn.
+TEST_F(Undo, CtrlZWhileThePencilIsHeldTakesBackTheStrokeSoFarAndTheRestIsAStepOfItsOwn) {
+    const auto clean = Pixels();
+    program.ClickOn(program.controls().pencilButton);
+    program.Press(kCanvasLeft + 100, kCanvasTop + 300);
+    program.MoveTo(kCanvasLeft + 200, kCanvasTop + 320, kLeftButton);
+    ASSERT_NE(Pixels(), clean);
+    program.Key('Z', true);
+    EXPECT_EQ(Pixels(), clean) << "the stroke so far was not taken back";
+    program.MoveTo(kCanvasLeft + 300, kCanvasTop + 360, kLeftButton);
+    program.MoveTo(kCanvasLeft + 400, kCanvasTop + 330, kLeftButton);
+    program.Release(kCanvasLeft + 400, kCanvasTop + 330);
+    const auto rest = Pixels();
+    ASSERT_NE(rest, clean);
+    EXPECT_TRUE(program.app->history().CanUndo()) << "the rest of the stroke is no step";
+    program.Key('Z', true);
+    EXPECT_EQ(Pixels(), clean);
+    program.Key('Y', true);
+    EXPECT_EQ(Pixels(), rest);
+}
+
+// What the README promises: every change can be taken back within 16 MB of memory.
+TEST_F(Undo, TheHistoryHoldsSixteenMegabytes) {
+    EXPECT_EQ(CanvasHistory::kDefaultBudgetBytes, std::size_t(16) * 1024 * 1024);
+    EXPECT_EQ(program.app->history().Budget(), std::size_t(16) * 1024 * 1024);
 }
 
 TEST_F(Undo, TheEraserAndTheFreshPageAreTakenBackToTheColouredPage) {
@@ -209,6 +240,20 @@ TEST_F(History, TheBudgetDropsTheOldestStepsFirstAndTheNewestStillComeBackExactl
         EXPECT_EQ(canvas.ImagePixels(), before[before.size() - 1 - k]) << "undo " << k + 1;
     }
     EXPECT_FALSE(history.Undo()) << "the oldest steps are gone";
+}
+
+TEST_F(History, ANewChangeClearsWhatCouldBeRedone) {
+    CanvasHistory history(canvas);
+    Paint(history, 0, 4);
+    Paint(history, 1, 4);
+    ASSERT_TRUE(history.Undo());
+    ASSERT_TRUE(history.CanRedo());
+    Paint(history, 2, 4);
+    const auto painted = canvas.ImagePixels();
+    EXPECT_FALSE(history.CanRedo());
+    EXPECT_FALSE(history.Redo());
+    EXPECT_EQ(canvas.ImagePixels(), painted);
+    EXPECT_EQ(history.Steps(), 2u) << "the step that could have been redone is still kept";
 }
 
 TEST_F(History, AChangeThatChangesNothingIsNoStepAndAStepTooLargeForTheBudgetIsNotKept) {

@@ -7,12 +7,43 @@ E2E_BIN=${1:?usage: $0 BIN_DIR}
 E2E_TMP=$(mktemp -d /tmp/crayon-e2e.XXXXXX)
 E2E_PIDS=()
 
-e2e_cleanup() {
+# The processes this test started and, still under them, what those started in their turn
+# (weston's helpers, say): nothing else, so another test run on the same machine, under the same
+# user or not, goes on undisturbed.
+e2e_own_processes() {
+    local pid child tree=()
+    local -A children=()
+    while read -r pid child; do children[$pid]+=" $child"; done < <(ps -e -o ppid=,pid=)
+    for pid in "${E2E_PIDS[@]}"; do kill -0 "$pid" 2>/dev/null && tree+=("$pid"); done
+    local i=0
+    while [ $i -lt ${#tree[@]} ]; do
+        for child in ${children[${tree[$i]}]:-}; do tree+=("$child"); done
+        i=$((i + 1))
+    done
+    echo "${tree[@]}"
+}
+
+e2e_any_alive() {
     local pid
-    for pid in "${E2E_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    # What a Wayland session's programs started in their turn (weston's helpers, say).
-    [ -n "${E2E_WL_AS[*]:-}" ] && pkill -KILL -u crayon-e2e 2>/dev/null || true
+    for pid in "$@"; do kill -0 "$pid" 2>/dev/null && return 0; done
+    return 1
+}
+
+e2e_cleanup() {
+    local own
+    own=$(e2e_own_processes)
+    # Asked to end first (the program then gives the desktop its keys back, an X server removes its
+    # lock file); whatever is still there two seconds later is ended without asking.
+    if [ -n "$own" ]; then
+        kill $own 2>/dev/null || true
+        for _ in $(seq 20); do
+            e2e_any_alive $own || break
+            sleep 0.1
+        done
+        kill -KILL $own 2>/dev/null || true
+    fi
     wait 2>/dev/null || true
+    chmod -R u+rwX "$E2E_TMP" 2>/dev/null || true  # a test's unreadable folders
     rm -rf "$E2E_TMP"
 }
 trap e2e_cleanup EXIT
@@ -91,12 +122,30 @@ e2e_launch() {
     E2E_PIDS+=("$E2E_PROGRAM")
 }
 
-# Fails unless the screen shows page 1 on the canvas, as in the pictures of the folder $1.
+# Fails unless the screen shows page 1 on the canvas, as in the pictures of the folder $1; the
+# screen as the screenshot $2 shows it when given (a Wayland test's, say), else as it is now.
+# On a screen of another size the scene is scaled, its aspect kept, and centred: the canvas is
+# scaled back, and smoothing blurs the lines, so there it is enough that far fewer pixels differ
+# than a blank canvas would (a quarter of the drawing's).
 e2e_expect_page_one() {
-    e2e_shot "$E2E_TMP/page.png"
-    local diff
-    diff=$(e2e_region_differs "$E2E_TMP/page.png" "750x600+30+29" "$1/PICTURE/01.GIF")
-    [ "$diff" = 0 ] || e2e_fail "the program does not show page 1 ($diff pixels differ)"
+    local shot=${2:-$E2E_TMP/page.png}
+    [ -n "${2:-}" ] || e2e_shot "$shot"
+    local diff size
+    size=$(identify -format '%wx%h' "$shot")
+    if [ "$size" = 1024x768 ]; then
+        diff=$(e2e_region_differs "$shot" "750x600+30+29" "$1/PICTURE/01.GIF")
+        [ "$diff" = 0 ] || e2e_fail "the program does not show page 1 ($diff pixels differ)"
+        return
+    fi
+    local canvas drawing
+    canvas=$(awk -v w="${size%x*}" -v h="${size#*x}" 'BEGIN { s = (w / 1024 < h / 768) ? w / 1024 : h / 768
+        printf "%dx%d+%d+%d", 750 * s + 0.5, 600 * s + 0.5, (w - 1024 * s) / 2 + 30 * s + 0.5, (h - 768 * s) / 2 + 29 * s + 0.5 }')
+    convert "$shot" -crop "$canvas" +repage -resize '750x600!' "$E2E_TMP/region.png"
+    convert "$1/PICTURE/01.GIF" "$E2E_TMP/expected.png"
+    diff=$(compare -metric AE -fuzz 35% "$E2E_TMP/region.png" "$E2E_TMP/expected.png" null: 2>&1 || true)
+    drawing=$(convert "$E2E_TMP/expected.png" -fill white -colorize 100 "$E2E_TMP/blank.png" &&
+        compare -metric AE -fuzz 35% "$E2E_TMP/blank.png" "$E2E_TMP/expected.png" null: 2>&1 || true)
+    [ "$diff" -lt $((drawing / 4)) ] || e2e_fail "the program does not show page 1 at $size ($diff pixels differ, $drawing drawn)"
 }
 
 # Waits for a page printed by cups-pdf into the folder $1 that was not in the listing $2, then
@@ -123,7 +172,8 @@ e2e_window() { xdotool search --onlyvisible --pid "$E2E_PROGRAM" 2>/dev/null | h
 E2E_COVER="144,211,255"
 e2e_covered() { [ "$(e2e_pixel "$1" 512 700)" = "$E2E_COVER" ]; }
 
-# Waits (up to $1 seconds) until the program's scene is on screen and start-up is over.
+# Waits (up to $1 seconds, 60 by default) until the program's scene is on screen and start-up is
+# over, and checks that it worked.
 e2e_wait_started() {
     local limit=${1:-60}
     # The window once seen is enough: it may be unmapped a moment later while it turns into the
@@ -149,6 +199,27 @@ e2e_wait_started() {
     done
     sleep 4  # the second pause of start-up
     e2e_running || e2e_fail "the program ended during start-up: $(cat "$E2E_TMP/program.log")"
+    # A start that brings back the page in progress (the second argument "restored") shows that
+    # page, not page 1: the caller checks it.
+    if [ "${2:-}" = restored ]; then e2e_expect_no_failure; else e2e_expect_sound_start; fi
+}
+
+# Fails unless start-up really worked: page 1 shows on the canvas (as in the pictures of the
+# folder $1, the build's by default; in the screenshot $2 when given) and the program has reported
+# no failure on standard error. A start-up that failed half-way (a folder it could not enter,
+# pictures it could not read) must never pass for one that worked. Every test checks this before
+# it tests anything else.
+e2e_expect_sound_start() {
+    e2e_expect_no_failure
+    e2e_expect_page_one "${1:-$E2E_BIN}" "${2:-}"
+}
+
+# Fails if the program's standard error (the log $1, the program's by default) holds a "failed"
+# line: the trap reports every failing handler so.
+e2e_expect_no_failure() {
+    local log=${1:-$E2E_TMP/program.log} failures
+    failures=$(grep -i 'failed' "$log" || true)
+    [ -z "$failures" ] || e2e_fail "the program reported a failure: $failures"
 }
 
 e2e_shot() {
@@ -170,6 +241,16 @@ e2e_region_differs() {
     compare -metric AE -fuzz 6% "$E2E_TMP/region.png" "$E2E_TMP/expected.png" null: 2>&1 || true
 }
 
+# Sets E2E_AS to the words that run a command as an ordinary user: as root, the system user
+# crayon-e2e (made when missing) through setpriv; as anyone else, nothing (the user is ordinary).
+e2e_unprivileged() {
+    E2E_AS=()
+    [ "$(id -u)" = 0 ] || return 0
+    command -v setpriv >/dev/null || e2e_fail "needs setpriv"
+    id crayon-e2e >/dev/null 2>&1 || useradd --system --no-create-home crayon-e2e
+    E2E_AS=(setpriv --reuid=crayon-e2e --regid=crayon-e2e --init-groups --)
+}
+
 # A headless sway for the Wayland tests. sway refuses to run as root, so as root everything of the
 # session (sway, its tools, the program) runs as an ordinary user, with the program's folder copied
 # where that user can read it ($E2E_WL_BIN). The seat has a keyboard and a pointer from the start
@@ -189,12 +270,9 @@ e2e_sway() {
     chmod -R a+rX "$E2E_WL_DIR/bin"
     E2E_WL_BIN=$E2E_WL_DIR/bin
     mkdir -m 777 "$E2E_WL_DIR/marks" "$E2E_WL_DIR/shots" && mkdir -m 700 "$E2E_WL_DIR/run" "$E2E_WL_DIR/home"
-    E2E_WL_AS=()
-    if [ "$(id -u)" = 0 ]; then
-        id crayon-e2e >/dev/null 2>&1 || useradd --system --no-create-home crayon-e2e
-        chown crayon-e2e: "$E2E_WL_DIR/run" "$E2E_WL_DIR/home"
-        E2E_WL_AS=(setpriv --reuid=crayon-e2e --regid=crayon-e2e --init-groups --)
-    fi
+    e2e_unprivileged
+    E2E_WL_AS=("${E2E_AS[@]}")
+    [ ${#E2E_AS[@]} = 0 ] || chown crayon-e2e: "$E2E_WL_DIR/run" "$E2E_WL_DIR/home"
     cc -o "$E2E_WL_DIR/wl-pointer" "$(dirname "${BASH_SOURCE[0]}")/tools/wl_pointer.c" $(pkg-config --cflags --libs wayland-client)
     printf 'output HEADLESS-1 mode 1024x768\nxwayland disable\n%s\n' "${1:-}" >"$E2E_WL_DIR/sway.conf"
     chmod a+r "$E2E_WL_DIR/sway.conf"

@@ -10,8 +10,6 @@ e2e_start
 e2e_wait_started
 E2E_WINDOW=$(e2e_window)
 first=$E2E_PROGRAM
-e2e_expect_page_one "$E2E_BIN"
-grep -qi "failed" "$E2E_TMP/program.log" && e2e_fail "start-up reported a failure: $(cat "$E2E_TMP/program.log")"
 
 # Sent away (a parent in the browser, say), then started again from the menu.
 xdotool windowminimize "$E2E_WINDOW"

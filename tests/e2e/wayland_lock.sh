@@ -55,6 +55,12 @@ for _ in $(seq 60); do
     sleep 0.3
 done
 [ -n "$scene" ] || e2e_fail "the scene never showed (program: $(cat "$E2E_TMP/program.log"))"
+# Start-up worked before anything else is tried: page 1 on the canvas (the pointer, which grim's
+# picture shows, parked at the top right, out of it), no failure reported.
+e2e_wl swaymsg -q seat seat0 cursor set 1015 10
+sleep 0.3
+e2e_wl grim "$E2E_WL_DIR/shots/started.png"
+e2e_expect_sound_start "$E2E_BIN" "$E2E_WL_DIR/shots/started.png"
 e2e_wl swaymsg -t get_tree | grep -q '"shell": "xdg_shell"' || e2e_fail "the program is not a native Wayland client"
 e2e_wl swaymsg -t get_tree | grep -q '"app_id": "crayon-garden"' || e2e_fail "the program's application id is not crayon-garden"
 sleep 3.5  # the second pause of start-up
@@ -103,6 +109,7 @@ if command -v weston >/dev/null; then
     E2E_PROGRAM=$E2E_WL_PID
     for _ in $(seq 100); do [ -n "$(e2e_window)" ] && break; e2e_running || break; sleep 0.1; done
     [ -n "$(e2e_window)" ] || e2e_fail "with a crashing Wayland driver the program did not start on X11: $(cat "$E2E_TMP/program.log")"
+    e2e_wait_started
     kill -TERM "$E2E_PROGRAM"
 fi
 echo "wayland_lock: falls back to X11 where the Wayland driver crashes"

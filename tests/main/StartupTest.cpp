@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 
 #include "support/TestProgram.h"
 
@@ -29,11 +28,9 @@ TEST(Startup, ACompleteStartLeavesEveryVariableAtItsStartValue) {
     EXPECT_TRUE(program.platform.keyboardLocked);
     EXPECT_TRUE(program.platform.fullscreen);
     EXPECT_TRUE(program.platform.windowVisible);
-    // The folders: the program's keeps its case and gains a separator, the assets' is upper case.
-    std::string upper = program.directory.Path();
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    // The folders: the program's exactly as reported, once with a separator added.
     EXPECT_EQ(f.app->folders().Program(), program.directory.Path() + "\\");
-    EXPECT_EQ(f.app->folders().Assets(), upper);
+    EXPECT_EQ(f.app->folders().Assets(), program.directory.Path());
     // The companion ran from the asset folder.
     ASSERT_EQ(program.shell.started.size(), 1u);
     EXPECT_EQ(program.shell.started[0], f.app->folders().Assets() + "\\DOVUVU.EXE");
@@ -52,7 +49,8 @@ TEST(Startup, ARefusedKeyboardFilterIsNoFailure) {
     EXPECT_EQ(program.CurrentColour(), Rgb(255, 0, 0));
     EXPECT_TRUE(program.platform.fullscreen);
     // No exit path removes a filter that was never there.
-    EXPECT_THROW(program.app->Quit(), ProcessEnded);
+    program.app->Quit();
+    EXPECT_EQ(program.app->ExitStatus(), 0);
     EXPECT_EQ(std::count(program.platform.calls.begin(), program.platform.calls.end(), "unlock keyboard"), 0);
 }
 
@@ -98,9 +96,10 @@ TEST(Startup, TheExitRestoresTheDisplayUnloadsRemovesTheFilterAndEnds) {
     TestProgram program;
     program.Start();
     program.platform.calls.clear();
-    EXPECT_THROW(program.app->Quit(), ProcessEnded);
+    program.app->Quit();
     EXPECT_TRUE(program.window().Unloaded());
-    const std::vector<std::string> expected{"leave full screen", "unlock keyboard", "hide", "unlock keyboard", "end 0"};
+    EXPECT_EQ(program.app->ExitStatus(), 0);
+    const std::vector<std::string> expected{"leave full screen", "unlock keyboard", "hide", "unlock keyboard"};
     EXPECT_EQ(program.platform.calls, expected);
 }
 

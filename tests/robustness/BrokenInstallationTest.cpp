@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 namespace cg {
 namespace {
 
+using test::ProcessEnded;
 using test::ProgramDirectory;
 using test::TestProgram;
 

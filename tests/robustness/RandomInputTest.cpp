@@ -16,6 +16,7 @@
 namespace cg {
 namespace {
 
+using test::ProcessEnded;
 using test::TestProgram;
 
 long Setting(const char* name, long fallback) {

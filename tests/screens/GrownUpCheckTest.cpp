@@ -136,14 +136,14 @@ TEST(GrownUpCheck, GuardsYesWhenTheFamilyAsksForIt) {
     program.ClickOn(program.controls().grownUpCloseButton);
     EXPECT_TRUE(program.controls().exitPrompt.Visible());
     program.ClickOn(program.controls().yesButton);
-    EXPECT_THROW(program.PassGrownUpCheck(), ProcessEnded);
+    EXPECT_THROW(program.PassGrownUpCheck(), test::ProcessEnded);
     EXPECT_FALSE(program.platform.fullscreen);
     EXPECT_FALSE(program.platform.keyboardLocked);
 
     TestProgram plain;
     plain.Start();
     plain.Key(kX, true);
-    EXPECT_THROW(plain.ClickOn(plain.controls().yesButton), ProcessEnded);
+    EXPECT_THROW(plain.ClickOn(plain.controls().yesButton), test::ProcessEnded);
 }
 
 }  // namespace

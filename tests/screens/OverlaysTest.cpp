@@ -116,8 +116,15 @@ TEST(Overlays, YesEndsTheProgramWithTheDesktopBack) {
     program.Key(kX, true);
     TestProgram& f = program;
     ASSERT_EQ(f.window().HitTest(f.controls().yesButton.Left() + 5, f.controls().yesButton.Top() + 5), &f.controls().yesButton);
-    ASSERT_TRUE(f.controls().yesButton.Click);
-    EXPECT_THROW(f.controls().yesButton.Click(), ProcessEnded);
+    // The click's handler returns like any other, and the main loop is over after it: the process
+    // ends with status 0.
+    try {
+        program.ClickOn(f.controls().yesButton);
+        FAIL() << "yes did not end the program";
+    } catch (const test::ProcessEnded& end) {
+        EXPECT_EQ(end.status, 0);
+    }
+    EXPECT_TRUE(program.window().Unloaded());
     EXPECT_FALSE(program.platform.fullscreen);
     EXPECT_FALSE(program.platform.keyboardLocked);
 }

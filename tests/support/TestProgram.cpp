@@ -34,33 +34,52 @@ ProgramDirectory::~ProgramDirectory() {
 
 TestProgram::TestProgram(ProgramDirectory::Assets assets, Settings settings, std::string stateDirectory) : directory(assets) {
     app = std::make_unique<Application>(
-        Services{platform, sound, music, printer, shell, directory.Path(), directory.UserData(), settings, std::move(stateDirectory)});
+        Services{platform, sound, music, printer, shell, directory.Path(), directory.UserData(), nullptr, settings, std::move(stateDirectory)});
 }
 
 TestProgram::TestProgram(WithoutUserData) {
     app = std::make_unique<Application>(Services{platform, sound, music, printer, shell, directory.Path(), ""});
 }
 
+TestProgram::TestProgram(WithSoundDevice)
+    : audioDriver(std::make_unique<ScopedEnv>("SDL_AUDIODRIVER", "dummy")),
+      device(std::make_unique<AudioDevice>()),
+      mixer(std::make_unique<MixerSoundPlayer>(*device)) {
+    app = std::make_unique<Application>(Services{platform, *mixer, music, printer, shell, directory.Path(), directory.UserData(), device.get()});
+}
+
 TestProgram::~TestProgram() = default;
 
-void TestProgram::Start() { app->Start(); }
+void TestProgram::Start() {
+    app->Start();
+    ThrowIfEnded();
+}
+
+void TestProgram::ThrowIfEnded() {
+    if (window().Ended()) throw ProcessEnded{app->ExitStatus().value_or(0)};
+}
+
+void TestProgram::Dispatch(const InputEvent& event) {
+    window().Dispatch(event);
+    ThrowIfEnded();
+}
 
 void TestProgram::MoveTo(float x, float y, int buttons) {
     InputEvent e{InputEvent::Type::MouseMove, x, y};
     e.buttons = buttons;
-    window().Dispatch(e);
+    Dispatch(e);
 }
 
 void TestProgram::Press(float x, float y, int button) {
     InputEvent e{InputEvent::Type::MouseDown, x, y};
     e.button = button;
-    window().Dispatch(e);
+    Dispatch(e);
 }
 
 void TestProgram::Release(float x, float y, int button) {
     InputEvent e{InputEvent::Type::MouseUp, x, y};
     e.button = button;
-    window().Dispatch(e);
+    Dispatch(e);
 }
 
 void TestProgram::Click(float x, float y) {
@@ -77,7 +96,7 @@ void TestProgram::MoveOver(const Control& control) {
     MoveTo(control.Left() + float(control.Width()) / 2, control.Top() + float(control.Height()) / 2);
 }
 
-void TestProgram::SendKey(std::uint32_t keyCode, bool down, std::uint32_t flags) { window().Dispatch(MakeKey(keyCode, down, flags)); }
+void TestProgram::SendKey(std::uint32_t keyCode, bool down, std::uint32_t flags) { Dispatch(MakeKey(keyCode, down, flags)); }
 
 InputEvent TestProgram::MakeKey(std::uint32_t keyCode, bool down, std::uint32_t flags) {
     InputEvent e{InputEvent::Type::Key};
@@ -119,7 +138,10 @@ bool TestProgram::PassGrownUpCheck() {
 
 void TestProgram::Wait(std::uint64_t ms) {
     const std::uint64_t until = platform.now + ms;
-    while (platform.now < until) window().ProcessEvents(until);
+    while (platform.now < until) {
+        window().ProcessEvents(until);
+        ThrowIfEnded();
+    }
 }
 
 }  // namespace cg::test

@@ -3,13 +3,24 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioDevice.h"
+#include "audio/MixerSoundPlayer.h"
 #include "audio/SilentSound.h"
 #include "main/Application.h"
 #include "support/FakeMusic.h"
 #include "support/Fakes.h"
+#include "support/ScopedEnv.h"
 #include "toolkit/HeadlessPlatform.h"
 
 namespace cg::test {
+
+// The process ending, as a test sees it: the program's main loop is over (after "yes", a damaged
+// installation, or the desktop's end), so the real program would now return from its main loop
+// and end with `status`. TestProgram's input and start-up throw it from the event that ended the
+// program. Deliberately not a std::exception: no handler's trap may swallow it.
+struct ProcessEnded {
+    int status;
+};
 
 // A program directory in a temporary folder: PICTURE, SOUND and MUSIC from the delivered asset
 // set (linked, or copied when a test means to change them), and an empty MY_PICTURE.
@@ -21,8 +32,8 @@ public:
     ProgramDirectory(const ProgramDirectory&) = delete;
     ProgramDirectory& operator=(const ProgramDirectory&) = delete;
 
-    // The directory as the platform reports it: mixed letter case, so the upper-cased asset
-    // directory only names it through the case-insensitive lookup.
+    // The directory as the platform reports it: mixed letter case and a space, as a family might
+    // name it; the program must use it exactly so.
     const std::string& Path() const { return path_; }
     std::string File(const std::string& relative) const { return path_ + "/" + relative; }
     // The user's own data folder, outside the program's directory; not made in advance.
@@ -45,10 +56,19 @@ public:
     // The user's own data folder is not known (no home, no XDG folder).
     struct WithoutUserData {};
     explicit TestProgram(WithoutUserData);
+    // With a real sound device under the sound effects (SDL's dummy driver: no sound card, but
+    // SDL_mixer and its audio thread as they are) and its quiet timer on the headless clock.
+    // `sound` records nothing then.
+    struct WithSoundDevice {};
+    explicit TestProgram(WithSoundDevice);
     ~TestProgram();
 
-    // Runs the start-up sequence; the clock jumps over both pauses.
+    // Runs the start-up sequence; the clock jumps over both pauses. Throws ProcessEnded when
+    // start-up ends the program.
     void Start();
+
+    // Input, as the main loop would hand it over; each throws ProcessEnded once the event has
+    // ended the program.
 
     void MoveTo(float x, float y, int buttons = 0);
     void Press(float x, float y, int button = kLeftButton);
@@ -70,6 +90,8 @@ public:
     InputEvent MakeKey(std::uint32_t keyCode, bool down, std::uint32_t flags = 0);
     // Lets `ms` milliseconds pass, firing the timers that fall due.
     void Wait(std::uint64_t ms);
+    // Throws ProcessEnded if the program's main loop is over.
+    void ThrowIfEnded();
 
     ProgramDirectory directory;
     HeadlessPlatform platform;
@@ -77,6 +99,10 @@ public:
     FakeMusicSystem music;
     RecordingPrinter printer;
     RecordingShell shell;
+    // Only WithSoundDevice: the device and the effects played on it.
+    std::unique_ptr<ScopedEnv> audioDriver;
+    std::unique_ptr<AudioDevice> device;
+    std::unique_ptr<MixerSoundPlayer> mixer;
     std::unique_ptr<Application> app;
     // The window and its controls by role, for input and for reading what shows.
     Window& window() { return app->window(); }
@@ -85,6 +111,8 @@ public:
     Pixel CurrentColour() const { return app->palette().CurrentColour(); }
 
 private:
+    void Dispatch(const InputEvent& event);
+
     int modifiersHeld_ = 0;
 };
 

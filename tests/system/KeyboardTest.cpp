@@ -86,7 +86,8 @@ TEST(KeyboardFilter, InstalledFirstAndRemovedOnEveryExit) {
         TestProgram program;
         program.Start();
         EXPECT_EQ(program.platform.calls.front(), "lock keyboard");
-        EXPECT_THROW(program.app->Quit(), ProcessEnded);
+        program.app->Quit();
+        EXPECT_EQ(program.app->ExitStatus(), 0);
         EXPECT_FALSE(program.platform.keyboardLocked);
         EXPECT_FALSE(program.window().KeyboardFilter);
     }

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -130,6 +132,39 @@ TEST(Picture, SavingIntoAMissingFolderFailsAndLeavesNothing) {
     test::TempFolder folder;
     EXPECT_THROW(SavePicture(Picture(2, 2), folder.Path() + "/NOWHERE/01.GIF"), ToolkitError);
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
+}
+
+// A save that fails half-way (here: the disk takes no more than 64 KB of the 1.3 MB page, as a
+// full disk would) fails as a whole: the page saved before is still there whole, as is, and no
+// half-written file is left beside it. The new page is written under another name first and only
+// renamed over the old one once it is complete.
+TEST(Picture, ASaveThatFailsHalfWayLeavesTheOldPageWhole) {
+    test::TempFolder folder;
+    const std::string page = folder.Path() + "/01.GIF";
+    SavePicture(Picture(750, 600, Rgb(200, 10, 10)), page);
+    const std::vector<char> before = ReadAll(page);
+    ASSERT_GT(before.size(), 1'000'000u);
+
+    struct rlimit old {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit small = old;
+    small.rlim_cur = 64 * 1024;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    bool threw = false;
+    try {
+        SavePicture(Picture(750, 600, Rgb(10, 200, 10)), page);
+    } catch (const ToolkitError&) {
+        threw = true;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_TRUE(threw) << "a save that could not be written reported success";
+    EXPECT_EQ(ReadAll(page), before) << "the old page was damaged";
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) left.push_back(entry.path().filename().string());
+    EXPECT_EQ(left, std::vector<std::string>{"01.GIF"});
 }
 
 }  // namespace cg

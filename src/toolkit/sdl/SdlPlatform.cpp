@@ -433,9 +433,4 @@ void SdlPlatform::ApplyGrabs() {
     }
 }
 
-void SdlPlatform::EndProcess(int status) {
-    SDL_Quit();
-    std::_Exit(status);
-}
-
 }  // namespace cg

@@ -50,7 +50,6 @@ public:
     bool LockKeyboard() override;
     void UnlockKeyboard() override;
     bool DesktopShortcutsOpen() override { return shortcutsOpen_; }
-    [[noreturn]] void EndProcess(int status) override;
 
 private:
     std::optional<InputEvent> Translate(const void* sdlEvent);
