@@ -33,6 +33,7 @@ shown=$(date +%s%N)
 xdotool key alt+Tab
 sleep 0.2
 e2e_in_front || e2e_fail "Alt+Tab reached the window manager, or the program's window is not in front"
+sleep 0.4  # a grown-up's Ctrl+X comes after the keyboard has rested half a second
 xdotool key ctrl+x
 sent_ms=$((($(date +%s%N) - shown) / 1000000))
 [ "$sent_ms" -le 2000 ] || e2e_fail "the test was too slow: Ctrl+X went $sent_ms ms after the scene showed"
