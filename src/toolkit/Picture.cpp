@@ -166,8 +166,13 @@ void SavePng(const Picture& picture, const std::string& path) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), picture.width, picture.height, 32, picture.width * 4,
                                                               SDL_PIXELFORMAT_ABGR8888);
     if (surface == nullptr) throw ToolkitError("cannot make a picture to save");
+    // The file is opened here rather than by SDL: a folder that cannot be written is the common
+    // failure, and SDL would keep its message in storage of the writing thread's own.
     const std::string temporary = path + ".saving";
-    const int saved = IMG_SavePNG(surface, temporary.c_str());
+    std::FILE* file = std::fopen(temporary.c_str(), "wb");
+    SDL_RWops* out = file != nullptr ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
+    if (out == nullptr && file != nullptr) std::fclose(file);
+    const int saved = out != nullptr ? IMG_SavePNG_RW(surface, out, 1) : -1;
     SDL_FreeSurface(surface);
     const int fd = saved == 0 ? ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC) : -1;
     const bool onDisk = fd >= 0 && ::fsync(fd) == 0;
