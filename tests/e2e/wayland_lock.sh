@@ -61,10 +61,11 @@ echo "wayland_lock: a native Wayland client; sway's bindings held back; Ctrl+X a
 # A compositor without a seat (a headless weston): SDL 2.26's Wayland driver crashes while starting
 # there, and the program, which tries the driver in a child first, starts on X11 instead; newer SDL
 # starts natively, and the page shows on weston's screen (pixman renders it, and --debug offers
-# weston's screenshooter to read it back).
+# weston's screenshooter to read it back; the kiosk shell shows the window full screen, without the
+# desktop shell's panel across it).
 if command -v weston >/dev/null; then
-    e2e_wl_spawn "$E2E_TMP/weston.log" weston --backend=headless-backend.so --use-pixman --debug \
-        --width=1024 --height=768 --socket=wayland-weston
+    e2e_wl_spawn "$E2E_TMP/weston.log" weston --backend=headless-backend.so --shell=kiosk-shell.so --use-pixman \
+        --debug --width=1024 --height=768 --socket=wayland-weston
     for _ in $(seq 50); do [ -S "$E2E_WL_DIR/run/wayland-weston" ] && break; sleep 0.1; done
     e2e_wl_spawn "$E2E_TMP/program.log" env WAYLAND_DISPLAY=wayland-weston SDL_AUDIODRIVER=dummy DISPLAY="$DISPLAY" \
         "$E2E_WL_BIN/crayon-garden"
