@@ -9,6 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" = 0 ] || { echo "debian13: run as root: it makes and enters a chroot" >&2; exit 2; }
 root=${CG_TRIXIE_ROOT:-/var/cache/crayon-trixie}
+start=$SECONDS
 export DEBIAN_FRONTEND=noninteractive
 
 if ! command -v debootstrap >/dev/null; then
@@ -67,9 +68,8 @@ in_chroot() {
         in_chroot "$root" "$@"
 }
 
-start=$SECONDS
 echo "debian13: installing what the suite and the package check need"
 in_chroot --no-net 'scripts/setup.sh --test --package --no-build && tests/package/check.sh --install-tools'
-echo "debian13: the suite and the package check"
+echo "debian13: the suite and the package check ($((SECONDS - start)) s so far)"
 in_chroot '.ci/run --lean'
 echo "debian13: all passed on Debian 13 in $((SECONDS - start)) s"
