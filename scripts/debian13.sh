@@ -11,6 +11,10 @@ cd "$(dirname "$0")/.."
 root=${CG_TRIXIE_ROOT:-/var/cache/crayon-trixie}
 start=$SECONDS
 export DEBIAN_FRONTEND=noninteractive
+# One run at a time in a chroot: a second would remove the first one's source copy under it.
+mkdir -p "$(dirname "$root")"
+exec 9>"$root.lock"
+flock -n 9 || { echo "debian13: another run is using $root" >&2; exit 1; }
 
 if ! command -v debootstrap >/dev/null; then
     echo "debian13: installing debootstrap"
