@@ -9,7 +9,10 @@ cd "$(dirname "$0")"
 
 if [ "${1:-}" = "--sanitize" ]; then
     scripts/setup.sh --test --build-dir build-asan -- -DCG_SANITIZE=ON -DCG_WERROR=${CG_WERROR:-OFF}
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    # Full allocation stacks: GLib and other libraries built without frame pointers cut the quick
+    # ones short after their allocator, and a leak suppression could not see who allocated.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:fast_unwind_on_malloc=0
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
     ctest --test-dir build-asan --output-on-failure -j "$(nproc)" -LE e2e
     exit

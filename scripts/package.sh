@@ -4,7 +4,8 @@
 # software-centre description, manual page and kiosk session.
 #   scripts/package.sh [OUTPUT_DIR]     (default: the source folder; the build goes to build-deb/)
 # The version is the project's (CMakeLists.txt); packaging/debian/changelog must have an entry for
-# it, and its newest entry names the maintainer.
+# it, and its newest entry names the maintainer; the software-centre description's newest release
+# must be it too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$(realpath "${1:-.}")
@@ -24,6 +25,12 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 logged=$(dpkg-parsechangelog -l "$changelog" -S Version)
 if [ "$version" != "$logged" ]; then
     echo "package: $changelog has no entry for version $version (its newest is $logged)" >&2
+    exit 1
+fi
+metainfo=packaging/org.crayongarden.CrayonGarden.metainfo.xml
+released=$(sed -n 's/.*<release version="\([^"]*\)".*/\1/p' "$metainfo" | head -n 1)
+if [ "$version" != "$released" ]; then
+    echo "package: $metainfo has no release entry for version $version (its newest is ${released:-none})" >&2
     exit 1
 fi
 arch=$(dpkg --print-architecture)

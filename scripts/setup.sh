@@ -30,7 +30,7 @@ packages=(build-essential cmake pkg-config libx11-dev libxtst-dev libsdl2-dev li
                                  poppler-utils sox python3)
 [ $want_package = 1 ] && packages+=(dpkg-dev)
 [ $want_bench = 1 ] && packages+=(libbenchmark-dev libopencv-dev)
-[ $want_fuzz = 1 ] && packages+=(clang libclang-rt-14-dev)
+[ $want_fuzz = 1 ] && packages+=(clang libclang-rt-dev)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,9 @@
 # program through its launcher, printing, the kiosk session), then purged, leaving nothing under
 # /usr. It installs and removes packages and adds an account: run it as root on a machine meant for
 # it, such as CI.
-#   tests/package/check.sh
+#   tests/package/check.sh [--install-tools]
+# --install-tools only installs what the check needs and stops: for a machine (a chroot) that
+# has no network while the check runs.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 [ "$(id -u)" = 0 ] || { echo "check: run as root: it installs and removes the package" >&2; exit 2; }
@@ -21,6 +23,7 @@ if [ ${#missing[@]} -gt 0 ]; then
     apt-get update -qq
     apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 fi
+[ "${1:-}" = --install-tools ] && exit 0
 
 work=$(mktemp -d)
 chmod 755 "$work"
