@@ -69,6 +69,8 @@ e2e_wl grim "$E2E_WL_DIR/shots/screen.png"
 [ "$(e2e_region_differs "$E2E_WL_DIR/shots/screen.png" 216x140+804+100 "$E2E_BIN/PICTURE/SHORTCUTS.JPG")" != 0 ] ||
     e2e_fail "the notice that the desktop's shortcuts are open shows although sway holds them back"
 ! grep -q "shortcuts working" "$E2E_TMP/program.log" || e2e_fail "the program says the shortcuts are open: $(cat "$E2E_TMP/program.log")"
+# Nothing is wrong, so the error output stays quiet: no word from libdecor about its plugins.
+! grep -qi "plugin" "$E2E_TMP/program.log" || e2e_fail "the error output speaks of plugins: $(cat "$E2E_TMP/program.log")"
 
 e2e_wl_key logo Return
 e2e_wl_key alt Tab

@@ -47,13 +47,21 @@ bool WaylandDriverStarts() {
 
 }  // namespace
 
+bool NeedsWaylandTrial(int major, int minor) { return major == 2 && minor < 32; }
+
 void ChooseVideoDriver() {
     ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", kApplicationId, 1);
     ::setenv("SDL_VIDEO_X11_WMCLASS", kApplicationId, 1);
+    // The window is full screen and borderless: it never needs the decorations libdecor draws, and
+    // without them a desktop that has no libdecor plugin says nothing about it on the error output.
+    ::setenv("SDL_VIDEO_WAYLAND_ALLOW_LIBDECOR", "0", 0);
     if (std::getenv("SDL_VIDEODRIVER") != nullptr || std::getenv("WAYLAND_DISPLAY") == nullptr) return;
+    SDL_version linked{};
+    SDL_GetVersion(&linked);
     // The choice is left in the environment, where SDL reads it: the companion, started with this
     // environment, takes it as it stands instead of trying the driver again.
-    ::setenv("SDL_VIDEODRIVER", WaylandDriverStarts() ? "wayland,x11" : "x11", 1);
+    const bool starts = !NeedsWaylandTrial(linked.major, linked.minor) || WaylandDriverStarts();
+    ::setenv("SDL_VIDEODRIVER", starts ? "wayland,x11" : "x11", 1);
 }
 
 }  // namespace cg

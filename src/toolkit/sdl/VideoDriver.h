@@ -12,4 +12,9 @@ inline constexpr const char* kApplicationId = "crayon-garden";
 // SDL picks X11 whenever DISPLAY is set. A driver named in SDL_VIDEODRIVER still wins.
 void ChooseVideoDriver();
 
+// Whether SDL of this version must have its Wayland driver tried in a child process first: 2.26
+// crashes inside SDL_Init on a compositor without a seat instead of failing; 2.32 fails cleanly,
+// and SDL's own list of drivers then falls back to X11.
+bool NeedsWaylandTrial(int major, int minor);
+
 }  // namespace cg
