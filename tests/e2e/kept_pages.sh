@@ -30,12 +30,7 @@ diff=$(compare -metric AE -fuzz 6% "$file" "$E2E_TMP/coloured-canvas.png" null: 
 [ "$diff" = 0 ] || e2e_fail "the kept page differs from the coloured page on the screen ($diff pixels)"
 
 # Page 7 as it was given, left by "yes": nothing more.
-sleep 0.6
-xdotool mousemove 5 300 key ctrl+x
-sleep 1
-xdotool mousemove 421 434 click 1
-for _ in $(seq 50); do e2e_running || break; sleep 0.1; done
-e2e_running && e2e_fail "yes did not end the program"
+e2e_say_yes
 files=$(ls "$kept" | wc -l)
 [ "$files" = 1 ] || e2e_fail "$files pages kept after yes, expected 1"
 echo "kept_pages: the coloured page 1 kept as $(basename "$file")"

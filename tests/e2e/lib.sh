@@ -352,3 +352,27 @@ e2e_pass_check() {
     # shellcheck disable=SC2086
     xdotool key --delay 150 $digits
 }
+
+# The folder cups-pdf writes this user's pages into, made when missing.
+e2e_pdf_folder() {
+    local home out
+    home=$(getent passwd "$(id -un)" | cut -d: -f6)
+    out=$(sed -n 's/^Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf | tail -n 1)
+    out=${out:-'${HOME}/PDF'}
+    out=${out//'${HOME}'/$home}
+    out=${out//'${USER}'/$(id -un)}
+    mkdir -p "$out"
+    echo "$out"
+}
+
+# A grown-up's way out: half a second's rest, Ctrl+X, "yes"; the program must be gone within five
+# seconds.
+e2e_say_yes() {
+    sleep 0.6
+    xdotool mousemove 5 300 key ctrl+x
+    sleep 1
+    xdotool mousemove 421 434 click 1
+    for _ in $(seq 50); do e2e_running || break; sleep 0.1; done
+    e2e_running && e2e_fail "yes did not end the program"
+    true
+}

@@ -15,9 +15,13 @@ if [ ${#E2E_AS[@]} = 0 ]; then chmod 311 "$parent"; else chmod 711 "$parent"; fi
 if "${E2E_AS[@]}" ls "$parent" >/dev/null 2>&1; then e2e_fail "the user can list $parent: the test tests nothing"; fi
 "${E2E_AS[@]}" test -r "$parent/Crayon Garden/PICTURE/01.GIF" || e2e_fail "the user cannot read the program's folder"
 
-# An X server of the test's own, which any local user may use.
+# A home the user may write in (the graphics driver keeps its shader cache there, and says so on
+# the error output when it cannot), and an X server of the test's own, which any local user may use.
+home=$E2E_TMP/home
+mkdir -m 1777 "$home"
 e2e_display 1024x768
-e2e_launch "${E2E_AS[@]}" env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR HOME="$E2E_TMP" "$parent/Crayon Garden/crayon-garden"
+e2e_launch "${E2E_AS[@]}" env -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR HOME="$home" XDG_STATE_HOME="$home/state" XDG_PICTURES_DIR="$home/Pictures" \
+    "$parent/Crayon Garden/crayon-garden"
 e2e_wait_started
 e2e_expect_sound_start "$parent/Crayon Garden"
 echo "locked_parent: started from a folder under an unlistable parent, page 1 on screen"

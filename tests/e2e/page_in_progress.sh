@@ -30,12 +30,7 @@ e2e_shot "$E2E_TMP/after.png"
 diff=$(e2e_region_differs "$E2E_TMP/after.png" 750x600+30+29 "$E2E_TMP/coloured-2.png")
 [ "$diff" = 0 ] || e2e_fail "the next start does not show coloured page 2 ($diff pixels differ)"
 
-sleep 0.6
-xdotool mousemove 5 300 key ctrl+x
-sleep 1
-xdotool mousemove 421 434 click 1
-for _ in $(seq 50); do e2e_running || break; sleep 0.1; done
-e2e_running && e2e_fail "yes did not end the program"
+e2e_say_yes
 e2e_start
 e2e_wait_started
 echo "page_in_progress: back on coloured page 2 after a kill, page 1 kept, a fresh start after yes"

@@ -11,12 +11,7 @@ bash "$repo/scripts/start-cups.sh"
 [ "$(lpstat -d 2>/dev/null)" = "system default destination: PDF" ] || e2e_fail "the PDF queue is not the default: $(lpstat -d 2>&1)"
 
 # Where cups-pdf puts the pages of this user.
-home=$(getent passwd "$(id -un)" | cut -d: -f6)
-out=$(sed -n 's/^Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf | tail -n 1)
-out=${out:-'${HOME}/PDF'}
-out=${out//'${HOME}'/$home}
-out=${out//'${USER}'/$(id -un)}
-mkdir -p "$out"
+out=$(e2e_pdf_folder)
 before=$(ls "$out" 2>/dev/null | sort)
 
 # The program from a copy of its directory, so the saved page is this test's own.

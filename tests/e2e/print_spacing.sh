@@ -7,12 +7,7 @@ repo=$(cd "$(dirname "$0")/../.." && pwd)
 command -v cupsd >/dev/null || e2e_fail "needs cups, cups-client and printer-driver-cups-pdf"
 bash "$repo/scripts/start-cups.sh"
 
-home=$(getent passwd "$(id -un)" | cut -d: -f6)
-out=$(sed -n 's/^Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf | tail -n 1)
-out=${out:-'${HOME}/PDF'}
-out=${out//'${HOME}'/$home}
-out=${out//'${USER}'/$(id -un)}
-mkdir -p "$out"
+out=$(e2e_pdf_folder)
 before=$(ls "$out" 2>/dev/null | sort)
 
 export XDG_CONFIG_HOME="$E2E_TMP/config"
