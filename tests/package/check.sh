@@ -12,7 +12,7 @@ cd "$(dirname "$0")/../.."
 [ "$(id -u)" = 0 ] || { echo "check: run as root: it installs and removes the package" >&2; exit 2; }
 
 tools=(lintian appstream desktop-file-utils xvfb xauth xdotool x11-utils imagemagick cups cups-client
-       printer-driver-cups-pdf poppler-utils sway cage grim wtype)
+       printer-driver-cups-pdf poppler-utils sway cage xwayland grim wtype)
 missing=()
 for p in "${tools[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
