@@ -58,7 +58,15 @@ Application::Application(Services services)
         checkpoint_.WriteNow();
         if (ask) ask();
     };
+    // The display gone (the session ended under the program): the page is kept and the page in
+    // progress noted before the process ends.
+    services_.platform.DisplayLost = [this] {
+        KeepThePage();
+        checkpoint_.WriteNow();
+    };
 }
+
+Application::~Application() { services_.platform.DisplayLost = nullptr; }
 
 void Application::Start() {
     Trap("start-up", [&] {

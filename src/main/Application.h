@@ -33,6 +33,8 @@ namespace cg {
 class Application {
 public:
     explicit Application(Services services);
+    // The platform outlives the application: it no longer calls back into it.
+    ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,11 @@ struct Frame {
 class Platform {
 public:
     virtual ~Platform() = default;
+
+    // The display is gone for good under the program (the X server ended, as at the end of a
+    // session): the process ends right after this, with no further event, so it is the last
+    // moment to save anything. Runs at most once.
+    std::function<void()> DisplayLost;
 
     // Milliseconds on a monotonic clock.
     virtual std::uint64_t NowMs() = 0;

@@ -138,6 +138,21 @@ TEST(PageCheckpoint, ACloseRequestOrTheSessionsEndWritesAtOnce) {
     }
 }
 
+// The display gone under the program (the X server ended with the session): the page is kept and
+// the page in progress noted before the process ends, with no event to come.
+TEST(PageCheckpoint, LosingTheDisplayKeepsThePageAndNotesItAtOnce) {
+    TempFolder state, pictures;
+    Settings settings;
+    settings.picturesFolder = pictures.Path() + "/Crayon Garden";
+    TestProgram program(settings, state.Path());
+    program.Start();
+    program.Click(kCanvasLeft + 5, kCanvasTop + 5);
+    ASSERT_TRUE(program.platform.DisplayLost);
+    program.platform.DisplayLost();
+    EXPECT_TRUE(fs::exists(program.app->checkpoint().Path()));
+    EXPECT_FALSE(fs::is_empty(settings.picturesFolder));
+}
+
 TEST(PageCheckpoint, ACorruptCheckpointIsSetAsideWithALine) {
     TempFolder state;
     fs::create_directories(state.Path());

@@ -105,6 +105,7 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory, Pixel coverColour) 
     }
     arrow_ = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
     x11Grab_ = X11InputGrab::For(window_);
+    if (x11Grab_) x11Grab_->OnConnectionLost([this] { if (DisplayLost) DisplayLost(); });
     // Elsewhere than on X11 no window can lie above a full-screen one and keep the keyboard from
     // it, so the cover shows the title card itself.
     if (!x11Grab_) titleCard_ = IMG_LoadTexture(renderer_, (designDirectory + "/TITLE.png").c_str());

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <utility>
+
 #if defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xlib.h>
 #include <X11/Xatom.h>
@@ -13,6 +15,34 @@
 namespace cg {
 
 #if defined(SDL_VIDEO_DRIVER_X11)
+
+namespace {
+
+std::function<void()>& WhenConnectionLost() {
+    static std::function<void()> lost;
+    return lost;
+}
+XIOErrorHandler previousIoErrorHandler = nullptr;
+
+// Xlib's own handler, called after, says so and ends the process.
+int OnIoError(Display* display) {
+    if (const std::function<void()> lost = std::exchange(WhenConnectionLost(), nullptr)) {
+        try {
+            lost();
+        } catch (...) {
+            // Nothing may unwind through Xlib; the process ends just the same.
+        }
+    }
+    return previousIoErrorHandler != nullptr ? previousIoErrorHandler(display) : 0;
+}
+
+}  // namespace
+
+void X11InputGrab::OnConnectionLost(std::function<void()> lost) {
+    WhenConnectionLost() = std::move(lost);
+    const XIOErrorHandler previous = XSetIOErrorHandler(OnIoError);
+    if (previous != OnIoError) previousIoErrorHandler = previous;
+}
 
 struct X11InputGrab::Connection {
     Display* display;
@@ -108,6 +138,7 @@ X11InputGrab::Outcome X11InputGrab::Take() { return Outcome::WindowNotOnScreen; 
 void X11InputGrab::Release() {}
 void X11InputGrab::Activate() {}
 void X11InputGrab::PressEscape() {}
+void X11InputGrab::OnConnectionLost(std::function<void()>) {}
 
 #endif
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 struct SDL_Window;
@@ -31,6 +32,10 @@ public:
     // keyboard: the key that closes every desktop's menus, for a window manager that keeps its
     // menu open through an activation (openbox).
     void PressEscape();
+    // The connection to the X server broke for good (the server ended under the program, as at
+    // the end of a session): Xlib then ends the process itself, with no further event. `lost` runs
+    // first, once, on the thread that found the connection gone.
+    void OnConnectionLost(std::function<void()> lost);
 
 private:
     struct Connection;
