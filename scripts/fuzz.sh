@@ -14,8 +14,8 @@ cp -n data/PICTURE/*.GIF data/PICTURE/*.ICO data/PICTURE/BOJE1_0*.JPG data/PICTU
 printf '%s' '/HOME/ANA/BOOK\\PICTURE\\01.GIF' > "$corpus/path/seed1"
 printf '%s' '/home/ana/Book\\\\MUSIC\\001.MID' > "$corpus/path/seed2"
 head -c 256 data/PICTURE/01.GIF > "$corpus/canvas/seed1"
-# A white page 7: the header, then one run of 750 x 600 white pixels.
-printf 'crayon-garden page checkpoint 1\n\x07\x00\x00\x00\xee\x02\x00\x00\x58\x02\x00\x00\xd0\xdd\x06\x00\xff\xff\xff\x00' \
+# A white page 7, not kept yet: the header, then one run of 750 x 600 white pixels.
+printf 'crayon-garden page checkpoint 1\n\x07\x00\x00\x00\x00\x00\x00\x00\xee\x02\x00\x00\x58\x02\x00\x00\xd0\xdd\x06\x00\xff\xff\xff\x00' \
     > "$corpus/checkpoint/seed1"
 for target in picture canvas path checkpoint; do
     echo "fuzz: $target"

@@ -69,6 +69,13 @@ std::uint64_t PixelsHash(const std::vector<Pixel>& pixels) {
     return hash;
 }
 
+void KeptPages::PageRestored(int page, bool kept) {
+    page_ = page;
+    if (kept && !folder_.empty()) known_.insert(PixelsHash(canvas_.ImagePixels()));
+}
+
+bool KeptPages::Known() const { return known_.count(PixelsHash(canvas_.ImagePixels())) != 0; }
+
 void KeptPages::PageShown(int page) {
     page_ = page;
     if (!folder_.empty()) known_.insert(PixelsHash(canvas_.ImagePixels()));

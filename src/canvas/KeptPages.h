@@ -25,9 +25,11 @@ public:
     void PageShown(int page);
     // The child leaves the page: kept if it changed.
     void Leaving();
-    // The canvas shows page `page` as it was when the program last ended unexpectedly: changed,
-    // and not kept yet.
-    void PageRestored(int page) { page_ = page; }
+    // The canvas shows page `page` as it was when the program last ended unexpectedly, kept
+    // already or not.
+    void PageRestored(int page, bool kept);
+    // Whether the picture on the canvas was given or kept already: leaving it keeps nothing.
+    bool Known() const;
 
     const std::string& Folder() const { return folder_; }
 

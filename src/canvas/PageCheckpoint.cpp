@@ -56,6 +56,7 @@ void WriteWhole(const std::string& path, const std::string& bytes) {
 std::string EncodeCheckpoint(const PageState& state) {
     std::string out(kMagic);
     PutWord(out, std::uint32_t(state.page));
+    PutWord(out, state.kept ? 1 : 0);
     PutWord(out, Canvas::kWidth);
     PutWord(out, Canvas::kHeight);
     for (std::size_t at = 0; at < state.pixels.size();) {
@@ -75,6 +76,9 @@ PageState DecodeCheckpoint(std::string_view in) {
     const std::uint32_t page = TakeWord(in);
     if (page < 1 || page > kLastPage) throw ToolkitError("the checkpoint names no page of the book");
     state.page = int(page);
+    const std::uint32_t kept = TakeWord(in);
+    if (kept > 1) throw ToolkitError("the checkpoint says neither kept nor not");
+    state.kept = kept == 1;
     if (TakeWord(in) != Canvas::kWidth || TakeWord(in) != Canvas::kHeight) throw ToolkitError("the checkpoint is of another size");
     const std::size_t total = std::size_t(Canvas::kWidth) * Canvas::kHeight;
     state.pixels.reserve(total);
@@ -95,9 +99,9 @@ std::string StateFolder(const char* xdgStateHome, const char* home) {
     return {};
 }
 
-PageCheckpoint::PageCheckpoint(const Canvas& canvas, std::function<int()> currentPage, Timer& timer, BackgroundWriter& writer,
-                               std::string folder)
-    : canvas_(canvas), currentPage_(std::move(currentPage)), writer_(writer), folder_(std::move(folder)) {
+PageCheckpoint::PageCheckpoint(const Canvas& canvas, std::function<int()> currentPage, std::function<bool()> kept, Timer& timer,
+                               BackgroundWriter& writer, std::string folder)
+    : canvas_(canvas), currentPage_(std::move(currentPage)), kept_(std::move(kept)), writer_(writer), folder_(std::move(folder)) {
     if (folder_.empty()) return;
     timer.SetInterval(kIntervalMs);
     timer.Tick = [this] { WriteIfChanged(); };
@@ -112,7 +116,7 @@ std::optional<PageState> PageCheckpoint::Restore() {
     bytes << file.rdbuf();
     try {
         PageState state = DecodeCheckpoint(bytes.str());
-        written_ = PixelsHash(state.pixels) ^ std::uint64_t(state.page);
+        written_ = PixelsHash(state.pixels) ^ std::uint64_t(state.page) ^ (state.kept ? 1ull << 63 : 0);
         return state;
     } catch (const ToolkitError& why) {
         std::fprintf(stderr, "crayon-garden: %s is no page in progress (%s); starting afresh\n", Path().c_str(), why.what());
@@ -124,10 +128,11 @@ std::optional<PageState> PageCheckpoint::Restore() {
 void PageCheckpoint::WriteIfChanged() {
     if (folder_.empty()) return;
     const int page = currentPage_();
-    const std::uint64_t hash = PixelsHash(canvas_.ImagePixels()) ^ std::uint64_t(page);
+    const bool kept = kept_();
+    const std::uint64_t hash = PixelsHash(canvas_.ImagePixels()) ^ std::uint64_t(page) ^ (kept ? 1ull << 63 : 0);
     if (written_ == hash) return;
     written_ = hash;
-    writer_.Post([path = Path(), bytes = EncodeCheckpoint(PageState{page, canvas_.ImagePixels()})] { WriteWhole(path, bytes); });
+    writer_.Post([path = Path(), bytes = EncodeCheckpoint(PageState{page, canvas_.ImagePixels(), kept})] { WriteWhole(path, bytes); });
 }
 
 void PageCheckpoint::WriteNow() {

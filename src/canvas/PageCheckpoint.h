@@ -16,10 +16,12 @@ class BackgroundWriter;
 struct PageState {
     int page = 1;
     std::vector<Pixel> pixels;
+    bool kept = false;  // among the family's pictures already: leaving it unchanged keeps nothing
 };
 
-// A checkpoint's bytes: a line naming the format, the page number and the canvas's size, then the
-// pixels as runs of one colour (a coloured page is mostly long runs).
+// A checkpoint's bytes: a line naming the format, the page number, whether the picture is kept
+// already, the canvas's size, then the pixels as runs of one colour (a coloured page is mostly
+// long runs).
 std::string EncodeCheckpoint(const PageState& state);
 // Throws ToolkitError for anything that is not a whole checkpoint of this program's canvas.
 PageState DecodeCheckpoint(std::string_view bytes);
@@ -33,7 +35,10 @@ public:
     static constexpr int kIntervalMs = 10000;
 
     // `folder` empty: no checkpoints (tests).
-    PageCheckpoint(const Canvas& canvas, std::function<int()> currentPage, Timer& timer, BackgroundWriter& writer, std::string folder);
+    // `currentPage` and `kept` say which page the canvas shows and whether its picture is among the
+    // family's pictures already.
+    PageCheckpoint(const Canvas& canvas, std::function<int()> currentPage, std::function<bool()> kept, Timer& timer, BackgroundWriter& writer,
+                   std::string folder);
 
     // The state the program last left unexpectedly; a checkpoint that cannot be read is reported
     // in a line on standard error and set aside.
@@ -50,6 +55,7 @@ public:
 private:
     const Canvas& canvas_;
     std::function<int()> currentPage_;
+    std::function<bool()> kept_;
     BackgroundWriter& writer_;
     std::string folder_;
     std::optional<std::uint64_t> written_;  // what the last checkpoint holds, as a hash

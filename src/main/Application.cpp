@@ -40,7 +40,8 @@ Application::Application(Services services)
       palette_(controls_.swatches, folders_, soundEffects_),
       screens_(window_, controls_, folders_),
       gallery_(controls_, screens_, history_, keptPages_, folders_),
-      checkpoint_(controls_.canvas, [this] { return gallery_.CurrentPage(); }, controls_.checkpointTimer, writer_, services.stateDirectory),
+      checkpoint_(controls_.canvas, [this] { return gallery_.CurrentPage(); }, [this] { return keptPages_.Known(); }, controls_.checkpointTimer,
+                  writer_, services.stateDirectory),
       undo_(controls_.undoButton, history_, soundEffects_, folders_),
       grownUpCheck_(window_, controls_, folders_),
       overlays_(window_, controls_, screens_, grownUpCheck_, services.shell, folders_, services_.settings),
@@ -111,7 +112,7 @@ void Application::RestoreThePageInProgress() {
     picture->pixels = state->pixels;
     controls_.canvas.SetPicture(picture);
     gallery_.SetCurrentPage(state->page);
-    keptPages_.PageRestored(state->page);
+    keptPages_.PageRestored(state->page, state->kept);
 }
 
 void Application::Quit() {

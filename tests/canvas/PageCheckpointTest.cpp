@@ -54,7 +54,8 @@ TEST(PageCheckpoint, ReadsBackWhatItWroteAndNothingElse) {
         {"a run too long", overrun},
         {"no page of the book", EncodeCheckpoint(blank)},
         {"page 26", EncodeCheckpoint(beyond)},
-        {"another size", [&] { std::string b = bytes; b[32 + 4] = 1; return b; }()},
+        {"neither kept nor not", [&] { std::string b = bytes; b[32 + 4] = 2; return b; }()},
+        {"another size", [&] { std::string b = bytes; b[32 + 8] = 1; return b; }()},
     };
     for (const auto& c : broken) EXPECT_THROW(DecodeCheckpoint(c.bytes), ToolkitError) << c.what;
 }
@@ -151,6 +152,31 @@ TEST(PageCheckpoint, LosingTheDisplayKeepsThePageAndNotesItAtOnce) {
     program.platform.DisplayLost();
     EXPECT_TRUE(fs::exists(program.app->checkpoint().Path()));
     EXPECT_FALSE(fs::is_empty(settings.picturesFolder));
+}
+
+// A page kept at the session's end and brought back at the next start is not kept a second time
+// when left unchanged; one the program could not keep before it was killed is kept then.
+TEST(PageCheckpoint, ARestoredPageIsKeptOnceWhateverTheEnding) {
+    for (const bool sessionEnded : {true, false}) {
+        TempFolder state, pictures;
+        Settings settings;
+        settings.picturesFolder = pictures.Path() + "/Crayon Garden";
+        {
+            TestProgram first(settings, state.Path());
+            first.Start();
+            first.Click(kCanvasLeft + 5, kCanvasTop + 5);
+            if (sessionEnded) first.window().Dispatch(InputEvent{InputEvent::Type::Quit});
+            else first.Wait(PageCheckpoint::kIntervalMs);
+            first.app->writer().Finish();
+        }  // killed, when the session did not end
+        TestProgram second(settings, state.Path());
+        second.Start();
+        second.ClickOn(second.controls().galleryButton);
+        second.ClickOn(*second.controls().thumbnails[4]);
+        second.app->writer().Finish();
+        const auto kept = std::distance(fs::directory_iterator(settings.picturesFolder), fs::directory_iterator());
+        EXPECT_EQ(kept, 1) << (sessionEnded ? "after the session's end" : "after a kill");
+    }
 }
 
 TEST(PageCheckpoint, ACorruptCheckpointIsSetAsideWithALine) {
