@@ -1,7 +1,5 @@
 #include "canvas/KeptPages.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <ctime>
 #include <filesystem>

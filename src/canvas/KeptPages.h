@@ -31,8 +31,6 @@ public:
     // Whether the picture on the canvas was given or kept already: leaving it keeps nothing.
     bool Known() const;
 
-    const std::string& Folder() const { return folder_; }
-
 private:
     const Canvas& canvas_;
     BackgroundWriter& writer_;
