@@ -34,14 +34,14 @@ struct BenchProgram {
     }
     Window& window() { return app->window(); }
     const Controls& controls() const { return app->controls(); }
-    void MoveTo(float x, float y, int buttons = 0) {
+    void MoveTo(float x, float y, MouseButtons held = {}) {
         InputEvent e{InputEvent::Type::MouseMove, x, y};
-        e.buttons = buttons;
+        e.buttons = held;
         window().Dispatch(e);
     }
     void Press(float x, float y, bool down) {
         InputEvent e{down ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp, x, y};
-        e.button = kLeftButton;
+        e.button = MouseButton::Left;
         window().Dispatch(e);
     }
     void MoveOver(const Control& c) { MoveTo(c.Left() + float(c.Width()) / 2, c.Top() + float(c.Height()) / 2); }

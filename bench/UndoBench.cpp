@@ -17,7 +17,7 @@ void FillAt(BenchProgram& program, float x, float y) { program.Click(kCanvasLeft
 void Stroke(BenchProgram& program, int n) {
     const float x = float(100 + (n * 37) % 500), y = float(150 + (n * 53) % 400);
     program.Press(kCanvasLeft + x, kCanvasTop + y, true);
-    for (int i = 1; i <= 8; ++i) program.MoveTo(kCanvasLeft + x + float(i * 12), kCanvasTop + y + float((i % 3) * 9), kLeftButton);
+    for (int i = 1; i <= 8; ++i) program.MoveTo(kCanvasLeft + x + float(i * 12), kCanvasTop + y + float((i % 3) * 9), MouseButton::Left);
     program.Press(kCanvasLeft + x + 96, kCanvasTop + y, false);
 }
 

@@ -19,8 +19,8 @@ bool IsOutlineColour(std::int32_t colour) { return colour >= 0 && colour <= 9; }
 BucketTool::BucketTool(Canvas& canvas, CanvasHistory& history, const Palette& palette, const SoundEffects& sounds)
     : canvas_(canvas), history_(history), palette_(palette), sounds_(sounds) {}
 
-void BucketTool::Press(int button, int x, int y) {
-    if (button == kLeftButton) {
+void BucketTool::Press(MouseButton button, int x, int y) {
+    if (button == MouseButton::Left) {
         canvas_.SetFillColor(palette_.CurrentColour());
         const std::int32_t seed = canvas_.Point(x, y);
         if (IsOutlineColour(seed)) return;  // no fill and no sound

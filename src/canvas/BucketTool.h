@@ -1,5 +1,6 @@
 #pragma once
 #include "toolkit/Canvas.h"
+#include "toolkit/Mouse.h"
 
 namespace cg {
 
@@ -13,7 +14,7 @@ public:
     BucketTool(Canvas& canvas, CanvasHistory& history, const Palette& palette, const SoundEffects& sounds);
 
     // (x, y) is the press in whole canvas pixels.
-    void Press(int button, int x, int y);
+    void Press(MouseButton button, int x, int y);
 
 private:
     Canvas& canvas_;

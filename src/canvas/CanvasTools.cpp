@@ -28,9 +28,9 @@ CanvasTools::CanvasTools(const Controls& controls, const Folders& folders, Canva
       pencil_(controls.canvas, history, palette) {
     controls.bucketButton.Click = [this] { Choose(Tool::Bucket); };
     controls.pencilButton.Click = [this] { Choose(Tool::Pencil); };
-    controls.canvas.MouseDown = [this](int button, int, float x, float y) { OnCanvasPress(button, x, y); };
-    controls.canvas.MouseMove = [this](int buttons, int, float x, float y) { OnCanvasMove(buttons, x, y); };
-    controls.canvas.MouseUp = [this](int button, int, float, float) { OnCanvasRelease(button); };
+    controls.canvas.MouseDown = [this](MouseButton button, float x, float y) { OnCanvasPress(button, x, y); };
+    controls.canvas.MouseMove = [this](MouseButtons held, float x, float y) { OnCanvasMove(held, x, y); };
+    controls.canvas.MouseUp = [this](MouseButton button, float, float) { OnCanvasRelease(button); };
 }
 
 // The tool is switched before anything is loaded, so a missing picture or pointer file still
@@ -45,22 +45,22 @@ void CanvasTools::Choose(Tool tool) {
     });
 }
 
-void CanvasTools::OnCanvasPress(int button, float x, float y) {
+void CanvasTools::OnCanvasPress(MouseButton button, float x, float y) {
     // Every press, with either tool, is where a pencil stroke would start.
     const std::int32_t px = RoundHalfEven(x), py = RoundHalfEven(y);
-    if (current_ == Tool::Pencil && button == kLeftButton) pencil_.BeginStroke(px, py);
+    if (current_ == Tool::Pencil && button == MouseButton::Left) pencil_.BeginStroke(px, py);
     else pencil_.StartAt(px, py);
     if (current_ == Tool::Bucket) bucket_.Press(button, px, py);
 }
 
 // Letting go of the left button ends the stroke: the whole stroke is one step, however long.
-void CanvasTools::OnCanvasRelease(int button) {
-    if (button == kLeftButton && current_ == Tool::Pencil) pencil_.EndStroke();
+void CanvasTools::OnCanvasRelease(MouseButton button) {
+    if (button == MouseButton::Left && current_ == Tool::Pencil) pencil_.EndStroke();
 }
 
 // The left button alone with the pencil draws; any other combination is an ordinary move.
-void CanvasTools::OnCanvasMove(int buttons, float x, float y) {
-    if (buttons == kLeftButton && current_ == Tool::Pencil) pencil_.DrawTo(x, y);
+void CanvasTools::OnCanvasMove(MouseButtons held, float x, float y) {
+    if (held == MouseButton::Left && current_ == Tool::Pencil) pencil_.DrawTo(x, y);
     else hover_.OnCanvasMove();
 }
 

@@ -24,9 +24,9 @@ public:
 
 private:
     void Choose(Tool tool);
-    void OnCanvasPress(int button, float x, float y);
-    void OnCanvasMove(int buttons, float x, float y);
-    void OnCanvasRelease(int button);
+    void OnCanvasPress(MouseButton button, float x, float y);
+    void OnCanvasMove(MouseButtons held, float x, float y);
+    void OnCanvasRelease(MouseButton button);
 
     const Controls& controls_;
     const Folders& folders_;

@@ -22,7 +22,7 @@ Gallery::Gallery(const Controls& controls, Screens& screens, CanvasHistory& hist
     history.TrackPage([this] { return currentPage_; }, [this](int page) { currentPage_ = page; });
     controls.galleryButton.Click = [this] { Open(); };
     for (int k = 1; k <= kThumbnailCount; ++k) {
-        Thumbnail(k).MouseMove = [this, k](int, int, float, float) { OnThumbnailMouseMove(k); };
+        Thumbnail(k).MouseMove = [this, k](MouseButtons, float, float) { OnThumbnailMouseMove(k); };
         Thumbnail(k).Click = [this, k] { OnThumbnailClick(k); };
     }
 }

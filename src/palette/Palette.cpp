@@ -11,7 +11,7 @@ Palette::Palette(const std::array<PictureBox*, kSwatchCount>& swatches, const Fo
     : swatches_(swatches), folders_(folders), sounds_(sounds) {
     for (std::size_t s = 0; s < kSwatchCount; ++s) {
         swatches_[s]->Click = [this, s] { OnClick(s); };
-        swatches_[s]->MouseMove = [this, s](int, int, float, float) { OnMouseMove(s); };
+        swatches_[s]->MouseMove = [this, s](MouseButtons, float, float) { OnMouseMove(s); };
     }
 }
 

@@ -14,14 +14,6 @@ constexpr const char* kTypedPicture = "\\PICTURE\\KEYDONE.JPG";
 
 std::string DigitPicture(int digit) { return "\\PICTURE\\KEY" + std::to_string(digit) + ".JPG"; }
 
-// The digit a key types, from the row above the letters or the number pad; -1 for any other key.
-int DigitOf(int keyCode) {
-    constexpr int kRowZero = '0', kPadZero = 96;
-    if (keyCode >= kRowZero && keyCode <= kRowZero + 9) return keyCode - kRowZero;
-    if (keyCode >= kPadZero && keyCode <= kPadZero + 9) return keyCode - kPadZero;
-    return -1;
-}
-
 // Where a digit lies on the row above the letters, 1 first and 0 last: no two digits of a check
 // are neighbours there, so a hand sliding along the row cannot type them.
 int RowPlace(int digit) { return digit == 0 ? 9 : digit - 1; }
@@ -30,7 +22,7 @@ int RowPlace(int digit) { return digit == 0 ? 9 : digit - 1; }
 
 GrownUpCheck::GrownUpCheck(Window& window, const Controls& controls, const Folders& folders)
     : window_(window), controls_(controls), folders_(folders) {
-    const auto keys = [this](int keyCode, int modifiers) { OnKeyDown(keyCode, modifiers); };
+    const auto keys = [this](Key key, Modifiers modifiers) { OnKeyDown(key, modifiers); };
     controls.grownUpCheck.KeyDown = keys;
     controls.grownUpCloseButton.Click = [this] { SetVisible(false); };
 }
@@ -45,9 +37,9 @@ void GrownUpCheck::Ask(std::function<void()> passed) {
 }
 
 // Each digit goes alone: no other key is down as it is pressed, not even Ctrl or Shift.
-void GrownUpCheck::OnKeyDown(int keyCode, int modifiers) {
-    const bool alone = modifiers == 0 && window_.KeysHeld().Count() == 1;
-    const int digit = alone ? DigitOf(keyCode) : -1;
+void GrownUpCheck::OnKeyDown(Key key, Modifiers modifiers) {
+    const bool alone = modifiers.Empty() && window_.KeysHeld().Count() == 1;
+    const int digit = alone ? DigitOf(key) : -1;
     // A wrong key starts again, and may itself be the first digit.
     typed_ = digit == digits_[typed_] ? typed_ + 1 : digit == digits_[0] ? 1 : 0;
     ShowDigits();

@@ -27,7 +27,7 @@ public:
     bool Showing() const { return controls_.grownUpCheck.Visible(); }
 
 private:
-    void OnKeyDown(int keyCode, int modifiers);
+    void OnKeyDown(Key key, Modifiers modifiers);
     void ChooseDigits();
     void ShowDigits();
     void SetVisible(bool visible);

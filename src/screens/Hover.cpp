@@ -99,11 +99,11 @@ Hover::Hover(Window& window, const Folders& folders, Features features)
         }
         return row;
     };
-    window.MouseMove = [this, row = resolve(kWindowRow)](int, int, float, float) { Run(row); };
+    window.MouseMove = [this, row = resolve(kWindowRow)](MouseButtons, float, float) { Run(row); };
     canvasRow_ = resolve(kCanvasRow);
     for (const RowName& name : kControlRows) {
         Control& owner = CatalogueControl(window, name.owner);
-        owner.MouseMove = [this, row = resolve(name)](int, int, float, float) { Run(row); };
+        owner.MouseMove = [this, row = resolve(name)](MouseButtons, float, float) { Run(row); };
     }
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "toolkit/KeyEvent.h"
+#include "toolkit/Keys.h"
 
 namespace cg {
 

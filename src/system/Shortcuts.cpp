@@ -7,10 +7,8 @@
 namespace cg {
 namespace {
 
-constexpr int kKeyP = 'P', kKeyX = 'X', kKeyR = 'R', kKeyZ = 'Z', kKeyY = 'Y';
-
 // The shortcuts that lead a child out of the colouring if hit by chance.
-bool LeadsOut(int keyCode) { return keyCode == kKeyP || keyCode == kKeyX || keyCode == kKeyR; }
+bool LeadsOut(Key key) { return key == Key::P || key == Key::X || key == Key::R; }
 
 std::uint64_t Before(std::uint64_t ms, std::uint64_t span) { return ms > span ? ms - span : 0; }
 
@@ -18,8 +16,8 @@ std::uint64_t Before(std::uint64_t ms, std::uint64_t span) { return ms > span ? 
 
 Shortcuts::Shortcuts(Window& window, const Controls& controls, Printing& printing, Overlays& overlays, Undo& undo)
     : window_(window), printing_(printing), overlays_(overlays), undo_(undo) {
-    const auto down = [this](int keyCode, int modifiers) { OnKeyDown(keyCode, modifiers); };
-    const auto up = [this](int keyCode, int) { OnKeyUp(keyCode); };
+    const auto down = [this](Key key, Modifiers modifiers) { OnKeyDown(key, modifiers); };
+    const auto up = [this](Key key, Modifiers) { OnKeyUp(key); };
     window.KeyDown = down;
     window.KeyUp = up;
     for (const MainScreenMember& member : controls.mainScreen) {
@@ -31,42 +29,42 @@ Shortcuts::Shortcuts(Window& window, const Controls& controls, Printing& printin
     // confirms with "yes". It is a deliberate act already, with no keys to judge.
     window.CloseRequest = [this, &window] {
         desktopClose_ = true;
-        window.DeliverKeyDown(kKeyX, kCtrlMask);
+        window.DeliverKeyDown(Key::X, Modifier::Ctrl);
         desktopClose_ = false;
     };
 }
 
-void Shortcuts::OnKeyDown(int keyCode, int modifiers) {
-    if (modifiers != kCtrlMask) return;
-    if (!LeadsOut(keyCode) || desktopClose_) {
-        Act(keyCode);
+void Shortcuts::OnKeyDown(Key key, Modifiers modifiers) {
+    if (modifiers != Modifier::Ctrl) return;
+    if (!LeadsOut(key) || desktopClose_) {
+        Act(key);
         return;
     }
     const std::uint64_t now = window_.GetPlatform().NowMs();
     const HeldKeys& keys = window_.KeysHeld();
-    const bool alone = keys.Count() == 2 && keys.IsHeld(kKeyControl) && NothingElsePressedAfter(keyCode, Before(now, kQuietBeforeChordMs));
-    pressed_ = alone ? std::optional<PressedChord>(PressedChord{keyCode, now}) : std::nullopt;
+    const bool alone = keys.Count() == 2 && keys.IsHeld(Key::Ctrl) && NothingElsePressedAfter(key, Before(now, kQuietBeforeChordMs));
+    pressed_ = alone ? std::optional<PressedChord>(PressedChord{key, now}) : std::nullopt;
 }
 
-void Shortcuts::OnKeyUp(int keyCode) {
-    if (!pressed_ || pressed_->letter != keyCode) return;
+void Shortcuts::OnKeyUp(Key key) {
+    if (!pressed_ || pressed_->letter != key) return;
     const PressedChord chord = *pressed_;
     pressed_.reset();
     // Ctrl may already be up: a grown-up lets go of the two keys in either order.
     if (NothingElsePressedAfter(chord.letter, Before(chord.pressedMs, kQuietBeforeChordMs))) Act(chord.letter);
 }
 
-bool Shortcuts::NothingElsePressedAfter(int letter, std::uint64_t afterMs) const {
-    return window_.KeysHeld().OnlyPressedAfter(afterMs, {kKeyControl, std::uint32_t(letter)});
+bool Shortcuts::NothingElsePressedAfter(Key letter, std::uint64_t afterMs) const {
+    return window_.KeysHeld().OnlyPressedAfter(afterMs, {Key::Ctrl, letter});
 }
 
-void Shortcuts::Act(int keyCode) {
-    switch (keyCode) {
-        case kKeyP: printing_.PrintPage(); break;
-        case kKeyX: overlays_.ShowExitPrompt(); break;
-        case kKeyR: overlays_.ShowAboutPanel(); break;
-        case kKeyZ: undo_.TakeBack(); break;
-        case kKeyY: undo_.BringBack(); break;
+void Shortcuts::Act(Key key) {
+    switch (key) {
+        case Key::P: printing_.PrintPage(); break;
+        case Key::X: overlays_.ShowExitPrompt(); break;
+        case Key::R: overlays_.ShowAboutPanel(); break;
+        case Key::Z: undo_.TakeBack(); break;
+        case Key::Y: undo_.BringBack(); break;
         default: break;
     }
 }

@@ -27,14 +27,14 @@ public:
 
 private:
     // Ctrl must be the only modifier held: Ctrl+Shift+P is no shortcut.
-    void OnKeyDown(int keyCode, int modifiers);
-    void OnKeyUp(int keyCode);
+    void OnKeyDown(Key key, Modifiers modifiers);
+    void OnKeyUp(Key key);
     // No key but Ctrl and this letter was pressed later than `afterMs`.
-    bool NothingElsePressedAfter(int letter, std::uint64_t afterMs) const;
-    void Act(int keyCode);
+    bool NothingElsePressedAfter(Key letter, std::uint64_t afterMs) const;
+    void Act(Key key);
 
     struct PressedChord {
-        int letter;
+        Key letter;
         std::uint64_t pressedMs;
     };
 

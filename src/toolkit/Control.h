@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "toolkit/Keys.h"
+#include "toolkit/Mouse.h"
 #include "toolkit/Picture.h"
 #include "toolkit/ScreenRect.h"
 
@@ -16,13 +18,13 @@ enum class ControlKind { PictureBox, Canvas, Timer };
 // platform's arrow; Custom is the control's MouseIcon (hot spot at the centre).
 enum class CursorKind { Standard, A, B, C, D, Custom };
 
-// Mouse buttons as the handlers receive them, and the modifier mask of key handlers.
-enum MouseButton : int { kLeftButton = 1, kRightButton = 2, kMiddleButton = 4 };
-enum ModifierMask : int { kShiftMask = 1, kCtrlMask = 2, kAltMask = 4 };
-
+// Handlers receive the pointer in the control's own pixels (the window's for the window's own).
 using ClickHandler = std::function<void()>;
-using MouseHandler = std::function<void(int button, int shift, float x, float y)>;
-using KeyHandler = std::function<void(int keyCode, int shift)>;
+// A button pressed or let go.
+using MouseButtonHandler = std::function<void(MouseButton button, float x, float y)>;
+// The pointer moved with these buttons held.
+using MouseMoveHandler = std::function<void(MouseButtons held, float x, float y)>;
+using KeyHandler = std::function<void(Key key, Modifiers modifiers)>;
 
 // A control of the window: geometry, visibility, enabled state, picture and cursor, plus the
 // event handlers wired to it. Every change that shows marks the control's area of the window for
@@ -77,10 +79,10 @@ public:
     bool Contains(float x, float y) const;
 
     ClickHandler Click;
-    MouseHandler MouseDown;
-    MouseHandler MouseMove;
+    MouseButtonHandler MouseDown;
+    MouseMoveHandler MouseMove;
     // A button let go after a press on this control, wherever the pointer is then.
-    MouseHandler MouseUp;
+    MouseButtonHandler MouseUp;
     KeyHandler KeyDown;
     // A key let go while this control has the focus.
     KeyHandler KeyUp;

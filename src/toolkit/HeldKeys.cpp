@@ -4,42 +4,40 @@
 
 namespace cg {
 
-HeldKeys::Key* HeldKeys::Find(const KeyRecord& record) {
-    for (Key& key : keys_)
-        if (key.code == record.keyCode && key.scanCode == record.scanCode) return &key;
+HeldKeys::HeldKey* HeldKeys::Find(const KeyEvent& event) {
+    for (HeldKey& held : keys_)
+        if (held.key == event.key && held.physicalKey == event.physicalKey) return &held;
     return nullptr;
 }
 
 void HeldKeys::Note(const KeyEvent& event, std::uint64_t nowMs) {
-    const bool press = IsKeyPress(event.message);
-    if (!press && !IsKeyRelease(event.message)) return;
-    Key* key = Find(event.record);
-    if (key == nullptr) {
+    HeldKey* held = Find(event);
+    if (held == nullptr) {
         // A release of a key pressed before the window had the keyboard: nothing to take away.
-        if (!press) return;
-        keys_.push_back(Key{event.record.keyCode, event.record.scanCode, false, std::nullopt});
-        key = &keys_.back();
+        if (!event.pressed) return;
+        keys_.push_back(HeldKey{event.key, event.physicalKey, false, std::nullopt});
+        held = &keys_.back();
     }
-    key->held = press;
-    if (press) key->lastPressMs = nowMs;
+    held->held = event.pressed;
+    if (event.pressed) held->lastPressMs = nowMs;
 }
 
 void HeldKeys::ForgetHeld() {
-    for (Key& key : keys_) key.held = false;
+    for (HeldKey& held : keys_) held.held = false;
 }
 
 std::size_t HeldKeys::Count() const {
-    return std::size_t(std::count_if(keys_.begin(), keys_.end(), [](const Key& key) { return key.held; }));
+    return std::size_t(std::count_if(keys_.begin(), keys_.end(), [](const HeldKey& held) { return held.held; }));
 }
 
-bool HeldKeys::IsHeld(std::uint32_t keyCode) const {
-    return std::any_of(keys_.begin(), keys_.end(), [&](const Key& key) { return key.held && key.code == keyCode; });
+bool HeldKeys::IsHeld(Key key) const {
+    return std::any_of(keys_.begin(), keys_.end(), [&](const HeldKey& held) { return held.held && held.key == key; });
 }
 
-bool HeldKeys::OnlyPressedAfter(std::uint64_t afterMs, std::initializer_list<std::uint32_t> keyCodes) const {
-    return std::none_of(keys_.begin(), keys_.end(), [&](const Key& key) {
-        const bool listed = std::find(keyCodes.begin(), keyCodes.end(), key.code) != keyCodes.end();
-        return !listed && key.lastPressMs && *key.lastPressMs > afterMs;
+bool HeldKeys::OnlyPressedAfter(std::uint64_t afterMs, std::initializer_list<Key> keys) const {
+    return std::none_of(keys_.begin(), keys_.end(), [&](const HeldKey& held) {
+        const bool listed = std::find(keys.begin(), keys.end(), held.key) != keys.end();
+        return !listed && held.lastPressMs && *held.lastPressMs > afterMs;
     });
 }
 

@@ -4,13 +4,13 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/KeyEvent.h"
+#include "toolkit/Keys.h"
 
 namespace cg {
 
 // Which keys are down and when each was last pressed, as the window saw every key event (those
-// the keyboard filter withholds included). Left and right keys of one kind are told apart by
-// their scan codes, so both Ctrl keys held count as two keys.
+// the keyboard filter withholds included). Keys that mean the same are told apart by where they
+// lie on the keyboard, so both Ctrl keys held count as two keys.
 class HeldKeys {
 public:
     // A press adds the key (an auto-repeat presses it again), a release takes it away.
@@ -20,20 +20,20 @@ public:
 
     // How many keys are down.
     std::size_t Count() const;
-    bool IsHeld(std::uint32_t keyCode) const;
-    // True when no key other than those with the given codes was pressed later than `afterMs`.
-    bool OnlyPressedAfter(std::uint64_t afterMs, std::initializer_list<std::uint32_t> keyCodes) const;
+    bool IsHeld(Key key) const;
+    // True when no key other than the given ones was pressed later than `afterMs`.
+    bool OnlyPressedAfter(std::uint64_t afterMs, std::initializer_list<Key> keys) const;
 
 private:
-    struct Key {
-        std::uint32_t code;
-        std::uint32_t scanCode;
+    struct HeldKey {
+        Key key;
+        std::uint32_t physicalKey;
         bool held;
         std::optional<std::uint64_t> lastPressMs;
     };
-    Key* Find(const KeyRecord& record);
+    HeldKey* Find(const KeyEvent& event);
 
-    std::vector<Key> keys_;  // every key seen, at most the keyboard's
+    std::vector<HeldKey> keys_;  // every key seen, at most the keyboard's
 };
 
 }  // namespace cg

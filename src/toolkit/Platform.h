@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "toolkit/Control.h"
-#include "toolkit/KeyEvent.h"
+#include "toolkit/Keys.h"
+#include "toolkit/Mouse.h"
 #include "toolkit/ScreenRect.h"
 
 namespace cg {
@@ -19,13 +20,9 @@ struct InputEvent {
     enum class Type { MouseMove, MouseDown, MouseUp, Key, Quit, CloseRequest, Activated, Exposed, DesktopShortcutsChanged };
     Type type = Type::MouseMove;
     float x = 0, y = 0;
-    int button = 0;             // MouseDown / MouseUp: 1 left, 2 right, 4 middle
-    int buttons = 0;            // MouseMove: the buttons held, added together
-    KeyEvent key{};             // Key: the event as the keyboard filter sees it
-    // The modifier keys really held as the event happened (kShiftMask, kCtrlMask, kAltMask), read
-    // from the keyboard's state rather than remembered from earlier events: a release that the
-    // keyboard filter drops must not leave a modifier held in the program's mind.
-    int modifiers = 0;
+    MouseButton button = MouseButton::Left;  // MouseDown / MouseUp
+    MouseButtons buttons{};                  // MouseMove: the buttons held
+    KeyEvent key{};                          // Key
 };
 
 // The scene as drawn: 1024 x 768 pixels, 0x00BBGGRR, row-major.

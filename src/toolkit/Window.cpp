@@ -123,41 +123,40 @@ void Window::DispatchMouseMove(const InputEvent& event) {
     pointerX_ = event.x;
     pointerY_ = event.y;
     UpdatePointer();
-    const int shift = HandlerModifiers(event);
     if (capture_ != nullptr) {
         // While a button is held the control where the press began keeps the mouse, even
         // beyond its edges.
         Control& c = *capture_;
-        if (c.MouseMove) Trap(c.Name(), "mouse move", [&] { c.MouseMove(event.buttons, shift, event.x - c.Left(), event.y - c.Top()); });
+        if (c.MouseMove) Trap(c.Name(), "mouse move", [&] { c.MouseMove(event.buttons, event.x - c.Left(), event.y - c.Top()); });
         return;
     }
     Control* c = HitTest(event.x, event.y);
     if (c != nullptr && c->Enabled()) {
-        if (c->MouseMove) Trap(c->Name(), "mouse move", [&] { c->MouseMove(event.buttons, shift, event.x - c->Left(), event.y - c->Top()); });
+        if (c->MouseMove) Trap(c->Name(), "mouse move", [&] { c->MouseMove(event.buttons, event.x - c->Left(), event.y - c->Top()); });
     } else if (MouseMove) {
-        Trap("window", "mouse move", [&] { MouseMove(event.buttons, shift, event.x, event.y); });
+        Trap("window", "mouse move", [&] { MouseMove(event.buttons, event.x, event.y); });
     }
 }
 
 void Window::DispatchMouseDown(const InputEvent& event) {
-    buttonsHeld_ |= event.button;
+    buttonsHeld_ = buttonsHeld_.With(event.button);
     Control* c = HitTest(event.x, event.y);
     if (c == nullptr || !c->Enabled()) return;
     if (capture_ == nullptr) capture_ = c;
-    if (event.button == kLeftButton) leftPressed_ = c;
+    if (event.button == MouseButton::Left) leftPressed_ = c;
     if (CanTakeFocus(*c)) focus_ = c;
-    if (c->MouseDown) Trap(c->Name(), "press", [&] { c->MouseDown(event.button, HandlerModifiers(event), event.x - c->Left(), event.y - c->Top()); });
+    if (c->MouseDown) Trap(c->Name(), "press", [&] { c->MouseDown(event.button, event.x - c->Left(), event.y - c->Top()); });
 }
 
 void Window::DispatchMouseUp(const InputEvent& event) {
     Control* captured = capture_;
-    buttonsHeld_ &= ~event.button;
-    if (buttonsHeld_ == 0) capture_ = nullptr;
+    buttonsHeld_ = buttonsHeld_.Without(event.button);
+    if (buttonsHeld_.Empty()) capture_ = nullptr;
     if (captured != nullptr && captured->MouseUp)
         Trap(captured->Name(), "release", [&] {
-            captured->MouseUp(event.button, HandlerModifiers(event), event.x - captured->Left(), event.y - captured->Top());
+            captured->MouseUp(event.button, event.x - captured->Left(), event.y - captured->Top());
         });
-    if (event.button != kLeftButton) return;
+    if (event.button != MouseButton::Left) return;
     Control* pressed = leftPressed_;
     leftPressed_ = nullptr;
     if (pressed == nullptr || !pressed->Visible() || !pressed->Enabled()) return;
@@ -166,8 +165,6 @@ void Window::DispatchMouseUp(const InputEvent& event) {
 }
 
 // ---- keys --------------------------------------------------------------------------------
-
-int Window::HandlerModifiers(const InputEvent& event) const { return event.modifiers & ~FilteredModifiers; }
 
 void Window::DispatchKey(const InputEvent& event) {
     // The record of held keys sees every key, withheld or not: a Shift under a palm is still a
@@ -179,22 +176,22 @@ void Window::DispatchKey(const InputEvent& event) {
         Trap("keyboard filter", [&] { discard = KeyboardFilter(event.key); });
         if (discard) return;
     }
-    const int keyCode = int(event.key.record.keyCode);
-    if (IsKeyPress(event.key.message)) DeliverKeyDown(keyCode, HandlerModifiers(event));
-    else if (IsKeyRelease(event.key.message)) DeliverKeyUp(keyCode, HandlerModifiers(event));
+    const Modifiers modifiers = event.key.modifiers.Without(FilteredModifiers);
+    if (event.key.pressed) DeliverKeyDown(event.key.key, modifiers);
+    else DeliverKeyUp(event.key.key, modifiers);
 }
 
-void Window::DeliverKeyDown(int keyCode, int modifierMask) { DeliverKey(keyCode, modifierMask, &Control::KeyDown, KeyDown, "key"); }
+void Window::DeliverKeyDown(Key key, Modifiers modifiers) { DeliverKey(key, modifiers, &Control::KeyDown, KeyDown, "key"); }
 
-void Window::DeliverKeyUp(int keyCode, int modifierMask) { DeliverKey(keyCode, modifierMask, &Control::KeyUp, KeyUp, "key up"); }
+void Window::DeliverKeyUp(Key key, Modifiers modifiers) { DeliverKey(key, modifiers, &Control::KeyUp, KeyUp, "key up"); }
 
-void Window::DeliverKey(int keyCode, int modifierMask, KeyHandler Control::*controlHandler, KeyHandler& windowHandler, const char* what) {
+void Window::DeliverKey(Key key, Modifiers modifiers, KeyHandler Control::*controlHandler, KeyHandler& windowHandler, const char* what) {
     if (!visible_) return;  // a window out of sight has no keys
     if (focus_ != nullptr) {
         KeyHandler& handler = focus_->*controlHandler;
-        if (handler) Trap(focus_->Name(), what, [&] { handler(keyCode, modifierMask); });
+        if (handler) Trap(focus_->Name(), what, [&] { handler(key, modifiers); });
     } else if (windowHandler) {
-        Trap("window", what, [&] { windowHandler(keyCode, modifierMask); });
+        Trap("window", what, [&] { windowHandler(key, modifiers); });
     }
 }
 
@@ -208,8 +205,8 @@ void Window::Dispatch(const InputEvent& event) {
         case InputEvent::Type::MouseUp:
             // Presses in the bars around a letterboxed scene lie outside it: nobody's.
             if (event.x < 0 || event.y < 0 || event.x >= float(kWidth) || event.y >= float(kHeight)) {
-                if (event.type == InputEvent::Type::MouseUp) buttonsHeld_ &= ~event.button;
-                if (buttonsHeld_ == 0) capture_ = nullptr;
+                if (event.type == InputEvent::Type::MouseUp) buttonsHeld_ = buttonsHeld_.Without(event.button);
+                if (buttonsHeld_.Empty()) capture_ = nullptr;
                 return;
             }
             // A window out of sight takes no input: a hidden one (its cover takes the clicks during
@@ -228,7 +225,7 @@ void Window::Dispatch(const InputEvent& event) {
         case InputEvent::Type::Activated:
             // No button or key stays held across a minimise: its release went to someone else.
             minimized_ = false;
-            buttonsHeld_ = 0;
+            buttonsHeld_ = {};
             keysHeld_.ForgetHeld();
             capture_ = leftPressed_ = nullptr;
             Invalidate();

@@ -50,7 +50,7 @@ public:
 
     // The window's own handlers: the pointer over bare background (or a disabled control), a key
     // while no control has the focus, and the unload.
-    MouseHandler MouseMove;
+    MouseMoveHandler MouseMove;
     KeyHandler KeyDown;
     KeyHandler KeyUp;
     std::function<void()> Unload;
@@ -62,7 +62,7 @@ public:
     // The keyboard filter sees every key event before anything else; true discards the event.
     std::function<bool(const KeyEvent&)> KeyboardFilter;
     // The modifiers whose keys the filter withholds: no handler ever sees them held.
-    int FilteredModifiers = 0;
+    Modifiers FilteredModifiers;
 
     // The control that has the keyboard focus; null when the window has it.
     Control* Focus() const { return focus_; }
@@ -113,8 +113,8 @@ public:
 
     // A key as the window's key handling receives it after the filter: to the control with the
     // focus, or to the window when none has it.
-    void DeliverKeyDown(int keyCode, int modifierMask);
-    void DeliverKeyUp(int keyCode, int modifierMask);
+    void DeliverKeyDown(Key key, Modifiers modifiers);
+    void DeliverKeyUp(Key key, Modifiers modifiers);
 
     // The keys down now and when each was last pressed, the withheld ones included: a handler can
     // tell a key pressed on its own from one among a handful.
@@ -131,8 +131,7 @@ private:
     void DispatchMouseDown(const InputEvent& event);
     void DispatchMouseUp(const InputEvent& event);
     void DispatchKey(const InputEvent& event);
-    int HandlerModifiers(const InputEvent& event) const;
-    void DeliverKey(int keyCode, int modifierMask, KeyHandler Control::*controlHandler, KeyHandler& windowHandler, const char* what);
+    void DeliverKey(Key key, Modifiers modifiers, KeyHandler Control::*controlHandler, KeyHandler& windowHandler, const char* what);
     bool CanTakeFocus(const Control& control) const;
     void MoveFocusOnFrom(const Control& control);
     void UpdatePointer();
@@ -145,7 +144,7 @@ private:
     Control* focus_ = nullptr;
     Control* capture_ = nullptr;     // where the press began, while any button is held
     Control* leftPressed_ = nullptr; // where the left button went down, for the click
-    int buttonsHeld_ = 0;
+    MouseButtons buttonsHeld_;
     HeldKeys keysHeld_;
     bool minimized_ = false;
     float pointerX_ = -1, pointerY_ = -1;

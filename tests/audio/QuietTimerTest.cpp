@@ -21,7 +21,6 @@ namespace {
 
 using test::TestProgram;
 
-constexpr std::uint32_t kX = 88;
 constexpr std::uint64_t kQuietMs = AudioDevice::kQuietMs;
 
 // The names of this process's threads, as the kernel knows them.
@@ -138,7 +137,7 @@ class YesAtTheQuietMoment : public QuietSpell, public ::testing::WithParamInterf
 
 TEST_P(YesAtTheQuietMoment, EndsTheProgramOnTheMainThreadWithTheDeviceClosed) {
     const YesCase c = GetParam();
-    program.Key(kX, true);
+    program.TapKey(Key::X, true);
     ASSERT_TRUE(program.controls().exitPrompt.Visible());
     PlayTone();
     if (!c.soundPlays) Hush();
@@ -159,7 +158,7 @@ TEST_P(YesAtTheQuietMoment, EndsTheProgramOnTheMainThreadWithTheDeviceClosed) {
     const Control& yes = program.controls().yesButton;
     const float x = yes.Left() + float(yes.Width()) / 2, y = yes.Top() + float(yes.Height()) / 2;
     InputEvent move{InputEvent::Type::MouseMove, x, y}, down{InputEvent::Type::MouseDown, x, y}, up{InputEvent::Type::MouseUp, x, y};
-    down.button = up.button = kLeftButton;
+    down.button = up.button = MouseButton::Left;
     for (const InputEvent& e : {move, down, up}) program.platform.Queue(e);
 
     // The program's own main loop. (Were "yes" not to end it, the idle headless platform would

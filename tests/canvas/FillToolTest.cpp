@@ -21,7 +21,7 @@ protected:
         program.Start();
         ASSERT_TRUE(form.app->soundEffects().On());
     }
-    void PressCanvas(float x, float y, int button = kLeftButton) {
+    void PressCanvas(float x, float y, MouseButton button = MouseButton::Left) {
         program.Press(kCanvasLeft + x, kCanvasTop + y, button);
         program.Release(kCanvasLeft + x, kCanvasTop + y, button);
     }
@@ -86,11 +86,11 @@ TEST_F(FillTool, TheSameColourTwiceChangesNothingButSoundsAgain) {
 TEST_F(FillTool, OtherButtonsSoundButFillNothing) {
     Show(PageBuilder().Frame(10, 10, 40, 40, kBlack));
     const auto before = Pixels();
-    for (int button : {kRightButton, kMiddleButton}) PressCanvas(20, 20, button);
+    for (MouseButton button : {MouseButton::Right, MouseButton::Middle}) PressCanvas(20, 20, button);
     EXPECT_EQ(Pixels(), before);
     EXPECT_EQ(Sounds(), 2u);
     // Also on an outline: the other buttons never look at the pixel.
-    PressCanvas(10, 10, kRightButton);
+    PressCanvas(10, 10, MouseButton::Right);
     EXPECT_EQ(Sounds(), 3u);
 }
 
@@ -100,7 +100,7 @@ TEST_F(FillTool, EveryPressRecordsItsPointRoundedHalfToEven) {
         std::int32_t lastX, lastY;
     } cases[] = {{2.5f, 3.5f, 2, 4}, {100.f, 0.f, 100, 0}, {749.f, 599.f, 749, 599}, {10.5f, 11.5f, 10, 12}};
     for (const Case& c : cases) {
-        PressCanvas(c.x, c.y, kRightButton);
+        PressCanvas(c.x, c.y, MouseButton::Right);
         EXPECT_EQ(form.app->tools().StrokeX(), c.lastX);
         EXPECT_EQ(form.app->tools().StrokeY(), c.lastY);
     }
@@ -110,7 +110,7 @@ TEST_F(FillTool, WithThePencilAPressOnlyRecordsItsPoint) {
     Show(PageBuilder().Frame(10, 10, 40, 40, kBlack));
     program.ClickOn(form.controls().pencilButton);
     const auto before = Pixels();
-    for (int button : {kLeftButton, kRightButton}) PressCanvas(20, 30, button);
+    for (MouseButton button : {MouseButton::Left, MouseButton::Right}) PressCanvas(20, 30, button);
     EXPECT_EQ(Pixels(), before);
     EXPECT_EQ(Sounds(), 0u);
     EXPECT_EQ(form.app->tools().StrokeX(), 20);

@@ -22,7 +22,6 @@ namespace fs = std::filesystem;
 
 constexpr float kCanvasLeft = 30, kCanvasTop = 29;
 constexpr float kBackgroundX = 5, kBackgroundY = 5;
-constexpr std::uint32_t kX = 'X';
 
 // The program keeping its pages in a folder of the test's own.
 struct Keeping {
@@ -70,7 +69,7 @@ void ChoosePage(TestProgram& p, int page) {
 }
 
 void SayYes(TestProgram& p) {
-    p.Key(kX, true);
+    p.TapKey(Key::X, true);
     EXPECT_THROW(p.ClickOn(p.controls().yesButton), test::ProcessEnded);
 }
 

@@ -18,7 +18,6 @@ using test::TestProgram;
 namespace fs = std::filesystem;
 
 constexpr float kCanvasLeft = 30, kCanvasTop = 29;
-constexpr std::uint32_t kX = 'X';
 
 PageState SomePage() {
     PageState state;
@@ -119,7 +118,7 @@ TEST(PageCheckpoint, AnUncleanEndComesBackAndYesStartsAfresh) {
         OneRun second(state.Path());
         EXPECT_TRUE(second.program.controls().canvas.ImagePixels() == coloured);
         EXPECT_EQ(second.program.app->gallery().CurrentPage(), 2);
-        second.program.Key(kX, true);
+        second.program.TapKey(Key::X, true);
         EXPECT_THROW(second.program.ClickOn(second.program.controls().yesButton), test::ProcessEnded);
         EXPECT_FALSE(fs::exists(second.program.app->checkpoint().Path()));
     }

@@ -22,9 +22,9 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 class Pencil : public ::testing::Test {
 protected:
     void SetUp() override { program.Start(); }
-    void Down(float x, float y, int button = kLeftButton) { program.Press(kCanvasLeft + x, kCanvasTop + y, button); }
-    void Drag(float x, float y, int buttons = kLeftButton) { program.MoveTo(kCanvasLeft + x, kCanvasTop + y, buttons); }
-    void Up(float x, float y, int button = kLeftButton) { program.Release(kCanvasLeft + x, kCanvasTop + y, button); }
+    void Down(float x, float y, MouseButton button = MouseButton::Left) { program.Press(kCanvasLeft + x, kCanvasTop + y, button); }
+    void Drag(float x, float y, MouseButtons held = MouseButton::Left) { program.MoveTo(kCanvasLeft + x, kCanvasTop + y, held); }
+    void Up(float x, float y, MouseButton button = MouseButton::Left) { program.Release(kCanvasLeft + x, kCanvasTop + y, button); }
     Pixel At(int x, int y) const { return Pixel(form.controls().canvas.Point(x, y)); }
     std::vector<Pixel> Pixels() const { return form.controls().canvas.ImagePixels(); }
 
@@ -80,13 +80,20 @@ TEST_F(Pencil, APressAndReleaseWithoutAMoveLeavesNoMark) {
 TEST_F(Pencil, OnlyTheLeftButtonAloneDraws) {
     program.ClickOn(form.controls().pencilButton);
     const auto before = Pixels();
-    for (int buttons : {int(kRightButton), int(kMiddleButton), kLeftButton | kRightButton, kLeftButton | kMiddleButton}) {
-        Down(100, 100, kRightButton);
-        Drag(150, 120, buttons);
-        Up(150, 120, kRightButton);
-        EXPECT_EQ(Pixels(), before) << buttons;
-        EXPECT_EQ(form.app->tools().StrokeX(), 100) << buttons;
-        EXPECT_EQ(form.app->tools().StrokeY(), 100) << buttons;
+    const struct {
+        const char* what;
+        MouseButtons held;
+    } cases[] = {{"right", MouseButton::Right},
+                 {"middle", MouseButton::Middle},
+                 {"left and right", {MouseButton::Left, MouseButton::Right}},
+                 {"left and middle", {MouseButton::Left, MouseButton::Middle}}};
+    for (const auto& c : cases) {
+        Down(100, 100, MouseButton::Right);
+        Drag(150, 120, c.held);
+        Up(150, 120, MouseButton::Right);
+        EXPECT_EQ(Pixels(), before) << c.what;
+        EXPECT_EQ(form.app->tools().StrokeX(), 100) << c.what;
+        EXPECT_EQ(form.app->tools().StrokeY(), 100) << c.what;
     }
 }
 

@@ -15,14 +15,13 @@ namespace {
 using test::TestProgram;
 namespace fs = std::filesystem;
 
-constexpr std::uint32_t kP = 80;
 constexpr Pixel kGreen = Rgb(0, 160, 0);
 constexpr Pixel kBlue = Rgb(0, 0, 200);
 
 // A key event for the platform's queue, so it arrives while the notice is showing.
 void QueueCtrlP(TestProgram& program) {
-    const std::pair<std::uint32_t, bool> keys[] = {{kKeyControl, true}, {kP, true}, {kP, false}, {kKeyControl, false}};
-    for (const auto& [vk, down] : keys) program.platform.Queue(program.MakeKey(vk, down));
+    const std::pair<Key, bool> keys[] = {{Key::Ctrl, true}, {Key::P, true}, {Key::P, false}, {Key::Ctrl, false}};
+    for (const auto& [key, down] : keys) program.platform.Queue(program.MakeKey(key, down));
 }
 
 // The child's colouring, made the way the bucket makes it, on a press at a canvas point: the
@@ -30,7 +29,7 @@ void QueueCtrlP(TestProgram& program) {
 // next colour of `colours`.
 struct Colouring {
     explicit Colouring(TestProgram& program) : canvas(program.controls().canvas) {
-        canvas.MouseDown = [this](int, int, float x, float y) {
+        canvas.MouseDown = [this](MouseButton, float x, float y) {
             canvas.SetFillColor(colours.at(next++));
             canvas.FloodFill(int(x), int(y), Pixel(canvas.Point(int(x), int(y))));
         };
@@ -44,12 +43,12 @@ struct Colouring {
     }
     InputEvent PressAt(std::pair<float, float> spot) const {
         InputEvent e{InputEvent::Type::MouseDown, spot.first, spot.second};
-        e.button = kLeftButton;
+        e.button = MouseButton::Left;
         return e;
     }
     InputEvent ReleaseAt(std::pair<float, float> spot) const {
         InputEvent e{InputEvent::Type::MouseUp, spot.first, spot.second};
-        e.button = kLeftButton;
+        e.button = MouseButton::Left;
         return e;
     }
     Canvas& canvas;
@@ -82,12 +81,12 @@ TEST(Printing, RightAfterStartSavesAndPrintsTheCleanFirstPage) {
     const std::vector<Pixel> page1 = f.controls().canvas.ImagePixels();
     // The notice is up while the pause runs.
     bool noticeShown = false;
-    f.window().MouseMove = [&](int, int, float, float) { noticeShown = f.controls().printingNotice.Visible(); };
+    f.window().MouseMove = [&](MouseButtons, float, float) { noticeShown = f.controls().printingNotice.Visible(); };
     program.platform.Queue(InputEvent{InputEvent::Type::MouseMove, 1000, 5});
     // The chord comes after a quiet half second: the command is given then.
     const std::uint64_t began = program.platform.now + Shortcuts::kQuietBeforeChordMs;
 
-    program.Key(kP, true);
+    program.TapKey(Key::P, true);
 
     EXPECT_TRUE(noticeShown);
     EXPECT_FALSE(f.controls().printingNotice.Visible());
@@ -113,11 +112,11 @@ TEST(Printing, PrintingAgainOverwritesTheSavedPage) {
     TestProgram program;
     program.Start();
     Colouring colouring(program);
-    program.Key(kP, true);
+    program.TapKey(Key::P, true);
     const auto spot = colouring.WhiteSpot();
     program.Click(spot.first, spot.second);
     const std::vector<Pixel> coloured = program.controls().canvas.ImagePixels();
-    program.Key(kP, true);
+    program.TapKey(Key::P, true);
 
     const PictureRef saved = ReadSavedPage(program);
     ASSERT_TRUE(saved);
@@ -136,7 +135,7 @@ TEST(Printing, AFillDuringTheNoticeStaysOnTheCanvasButNotOnThePage) {
     program.platform.Queue(colouring.PressAt(spot));
     program.platform.Queue(colouring.ReleaseAt(spot));
 
-    program.Key(kP, true);
+    program.TapKey(Key::P, true);
 
     const Canvas& canvas = program.controls().canvas;
     EXPECT_EQ(Pixel(canvas.Point(int(spot.first - canvas.Left()), int(spot.second - canvas.Top()))), kGreen);
@@ -155,7 +154,7 @@ TEST(Printing, ASecondCommandDuringTheNoticePrintsBothPagesEachAsItWasAsked) {
     program.platform.Queue(colouring.ReleaseAt(spot));
     QueueCtrlP(program);
 
-    program.Key(kP, true);
+    program.TapKey(Key::P, true);
 
     const std::vector<Pixel> second = program.controls().canvas.ImagePixels();
     ASSERT_NE(second, first);
@@ -174,7 +173,7 @@ TEST(Printing, ARefusingPrinterStillShowsTheNoticeForThreeSeconds) {
     program.Start();
     program.printer.refuse = true;
     const std::uint64_t began = program.platform.now;
-    program.Key(kP, true);
+    program.TapKey(Key::P, true);
     EXPECT_GE(program.platform.now - began, 3000u);
     EXPECT_FALSE(program.controls().printingNotice.Visible());
     EXPECT_TRUE(program.printer.pages.empty());
@@ -225,7 +224,7 @@ TEST_P(PrintingSavesTo, TheFirstPlaceThatTakesThePageOrNowhere) {
     // The chord comes after a quiet half second: the command is given then.
     const std::uint64_t began = program.platform.now + Shortcuts::kQuietBeforeChordMs;
 
-    program.Key(kP, true);
+    program.TapKey(Key::P, true);
 
     if (c.savedIn == SavedIn::Nowhere) {
         EXPECT_EQ(program.platform.now, began);

@@ -29,7 +29,7 @@ protected:
     void Stroke(std::initializer_list<std::pair<float, float>> points) {
         auto p = points.begin();
         program.Press(kCanvasLeft + p->first, kCanvasTop + p->second);
-        for (++p; p != points.end(); ++p) program.MoveTo(kCanvasLeft + p->first, kCanvasTop + p->second, kLeftButton);
+        for (++p; p != points.end(); ++p) program.MoveTo(kCanvasLeft + p->first, kCanvasTop + p->second, MouseButton::Left);
         program.Release(kCanvasLeft + (points.end() - 1)->first, kCanvasTop + (points.end() - 1)->second);
     }
     void ClickUndo() { program.ClickOn(program.controls().undoButton); }
@@ -57,7 +57,7 @@ TEST_F(Undo, TwoFillsTakenBackLeaveTheCleanPageAndRedoBringsTheFirstBack) {
     EXPECT_EQ(Pixels(), clean);
     EXPECT_EQ(UndoSounds(), 2);
 
-    program.Key('Y', true);
+    program.TapKey(Key::Y, true);
     EXPECT_EQ(Pixels(), afterFirst);
     EXPECT_EQ(UndoSounds(), 3);
     // Undo never touches the tool, the colour or the switches.
@@ -72,14 +72,14 @@ TEST_F(Undo, AStrokeIsOneStepHoweverLongAndANewChangeClearsTheRedo) {
     Stroke({{100, 300}, {150, 310}, {200, 330}, {260, 300}, {300, 350}, {350, 320}, {400, 400}});
     const auto stroked = Pixels();
     ASSERT_NE(stroked, clean);
-    program.Key('Z', true);
+    program.TapKey(Key::Z, true);
     EXPECT_EQ(Pixels(), clean);
     EXPECT_FALSE(program.app->history().CanUndo());
 
     Stroke({{500, 100}, {520, 120}});  // a new change: the first stroke cannot come back
     const auto secondOnly = Pixels();
     EXPECT_FALSE(program.app->history().CanRedo());
-    program.Key('Y', true);
+    program.TapKey(Key::Y, true);
     EXPECT_NE(Pixels(), stroked);
     EXPECT_EQ(Pixels(), secondOnly) << "Ctrl+Y brought back what the new change had cleared";
     EXPECT_FALSE(program.app->history().CanRedo());
@@ -91,19 +91,19 @@ TEST_F(Undo, CtrlZWhileThePencilIsHeldTakesBackTheStrokeSoFarAndTheRestIsAStepOf
     const auto clean = Pixels();
     program.ClickOn(program.controls().pencilButton);
     program.Press(kCanvasLeft + 100, kCanvasTop + 300);
-    program.MoveTo(kCanvasLeft + 200, kCanvasTop + 320, kLeftButton);
+    program.MoveTo(kCanvasLeft + 200, kCanvasTop + 320, MouseButton::Left);
     ASSERT_NE(Pixels(), clean);
-    program.Key('Z', true);
+    program.TapKey(Key::Z, true);
     EXPECT_EQ(Pixels(), clean) << "the stroke so far was not taken back";
-    program.MoveTo(kCanvasLeft + 300, kCanvasTop + 360, kLeftButton);
-    program.MoveTo(kCanvasLeft + 400, kCanvasTop + 330, kLeftButton);
+    program.MoveTo(kCanvasLeft + 300, kCanvasTop + 360, MouseButton::Left);
+    program.MoveTo(kCanvasLeft + 400, kCanvasTop + 330, MouseButton::Left);
     program.Release(kCanvasLeft + 400, kCanvasTop + 330);
     const auto rest = Pixels();
     ASSERT_NE(rest, clean);
     EXPECT_TRUE(program.app->history().CanUndo()) << "the rest of the stroke is no step";
-    program.Key('Z', true);
+    program.TapKey(Key::Z, true);
     EXPECT_EQ(Pixels(), clean);
-    program.Key('Y', true);
+    program.TapKey(Key::Y, true);
     EXPECT_EQ(Pixels(), rest);
 }
 
@@ -134,10 +134,10 @@ TEST_F(Undo, AChosenPageIsTakenBackToThePreviousPageAsTheChildLeftIt) {
     ClickUndo();
     EXPECT_EQ(Pixels(), coloured);
     EXPECT_EQ(program.app->gallery().CurrentPage(), 1);
-    program.Key('Y', true);
+    program.TapKey(Key::Y, true);
     EXPECT_EQ(program.app->gallery().CurrentPage(), 7);
     EXPECT_EQ(Pixels(), PixelsOf(program.app->folders().LoadAsset("\\PICTURE\\07.GIF")));
-    program.Key('Z', true);
+    program.TapKey(Key::Z, true);
     // The eraser goes back to the page on the canvas, not to the one taken back.
     program.ClickOn(program.controls().eraserButton);
     EXPECT_EQ(Pixels(), PixelsOf(program.app->folders().LoadAsset("\\PICTURE\\01.GIF")));
@@ -159,14 +159,14 @@ TEST_F(Undo, TheButtonIsDimmedExactlyWhenThereIsNothingToTakeBack) {
 
     ClickUndo();
     EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO0.JPG");
-    program.Key('Y', true);
+    program.TapKey(Key::Y, true);
     EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO1.JPG");
 }
 
 TEST_F(Undo, TheButtonFreezesAndHidesWithTheMainScreen) {
     Fill(kBackgroundX, kBackgroundY);
     const Control& button = program.controls().undoButton;
-    program.Key('X', true);
+    program.TapKey(Key::X, true);
     EXPECT_FALSE(button.Enabled());
     const auto coloured = Pixels();
     ClickUndo();

@@ -208,13 +208,13 @@ TEST_F(Eraser, EventsDuringTheSweepAreHandledAfterItInOrder) {
         handled.push_back("music");
         musicClick();
     };
-    f().window().MouseMove = [&](int, int, float x, float) { handled.push_back("move " + std::to_string(int(x))); };
+    f().window().MouseMove = [&](MouseButtons, float x, float) { handled.push_back("move " + std::to_string(int(x))); };
     const float mx = f().controls().musicButton.Left() + 5, my = f().controls().musicButton.Top() + 5;
     auto& queue = program.platform.queue;
     queue.push_back({InputEvent::Type::MouseMove, bareX, bareY});
     queue.push_back({InputEvent::Type::MouseMove, mx, my});
     InputEvent down{InputEvent::Type::MouseDown, mx, my}, up{InputEvent::Type::MouseUp, mx, my};
-    down.button = up.button = kLeftButton;
+    down.button = up.button = MouseButton::Left;
     queue.push_back(down);
     queue.push_back(up);
     queue.push_back({InputEvent::Type::MouseMove, bareX + 1, bareY});

@@ -14,7 +14,6 @@ namespace {
 using test::TestProgram;
 namespace fs = std::filesystem;
 
-constexpr std::uint32_t kP = 'P';
 
 struct TextCase {
     const char* what;
@@ -99,7 +98,7 @@ TEST(Settings, PrintingOffMakesCtrlPDoNothing) {
     off.printing = false;
     TestProgram program(off);
     program.Start();
-    program.Key(kP, true);
+    program.TapKey(Key::P, true);
     EXPECT_FALSE(program.controls().printingNotice.Visible());
     EXPECT_TRUE(program.printer.pages.empty());
     EXPECT_EQ(program.controls().canvas.PicturePath().find("MY_PICTURE"), std::string::npos) << "nothing saved either";
@@ -112,13 +111,13 @@ TEST(Settings, SecondsBetweenPrintsLetOnlyOneOfTwoQuickPrintsThrough) {
     spaced.secondsBetweenPrints = 60;
     TestProgram program(spaced);
     program.Start();
-    program.Key(kP, true);
+    program.TapKey(Key::P, true);
     program.Wait(4000);
-    program.Key(kP, true);
+    program.TapKey(Key::P, true);
     program.Wait(4000);
     EXPECT_EQ(program.printer.pages.size(), 1u);
     program.Wait(60000);
-    program.Key(kP, true);
+    program.TapKey(Key::P, true);
     program.Wait(4000);
     EXPECT_EQ(program.printer.pages.size(), 2u);
 }

@@ -82,7 +82,7 @@ TEST(Startup, ARefusedDisplayKeepsTheStateAndSkipsTheSecondPause) {
 TEST(Startup, ThePauseHandlesEventsThatArriveDuringIt) {
     TestProgram program;
     int moves = 0;
-    program.window().MouseMove = [&](int, int, float, float) { ++moves; };
+    program.window().MouseMove = [&](MouseButtons, float, float) { ++moves; };
     InputEvent move{InputEvent::Type::MouseMove, 5, 5};
     program.platform.Queue(move);
     program.platform.Queue(move);

@@ -107,7 +107,7 @@ const std::vector<BrokenCase>& Cases() {
              std::ofstream(d.UserData()) << "not a folder";
          },
          [](TestProgram& p) {
-             p.Key('P', true);
+             p.TapKey(Key::P, true);
              p.Wait(4000);
              EXPECT_TRUE(p.printer.pages.empty());
              EXPECT_FALSE(p.controls().printingNotice.Visible());

@@ -91,7 +91,7 @@ public:
     long KeysAtTheCheck() {
         TestProgram& p = *program_;
         if (!p.controls().grownUpCheck.Visible()) {
-            if (!p.controls().aboutPanel.Visible()) p.Key('R', true);
+            if (!p.controls().aboutPanel.Visible()) p.TapKey(Key::R, true);
             p.ClickOn(p.controls().productLink);
         }
         const std::size_t pagesBefore = p.shell.opened.size();
@@ -116,12 +116,12 @@ public:
                 Drag();
             } else if (kind < 82) {
                 const float x = float(Pick(1024)), y = float(Pick(768));
-                const int button = Pick(2) ? kRightButton : kMiddleButton;
+                const MouseButton button = Pick(2) ? MouseButton::Right : MouseButton::Middle;
                 p.MoveTo(x, y);
                 p.Press(x, y, button);
                 p.Release(x, y, button);
             } else if (kind < 90) {
-                Key();
+                PressKeys();
             } else {
                 p.Wait(std::uint64_t(Pick(1500)));
             }
@@ -167,12 +167,15 @@ private:
     // The keyboard as a child's hand finds it: rows of keys, Ctrl, Super, Alt and the space bar
     // along the bottom.
     static constexpr int kRows = 5, kColumns = 10;
-    static std::uint32_t KeyAt(int row, int column) {
+    static Key KeyAt(int row, int column) {
         static constexpr const char* kLetters[] = {"1234567890", "QWERTYUIOP", "ASDFGHJKL;", "ZXCVBNM,./"};
-        static constexpr std::uint32_t kBottom[kColumns] = {kKeyControl, kKeyLeftSuper, kKeyAlt, 32, 32, 32, 32, kKeyAlt, kKeyMenu, kKeyControl};
+        static constexpr Key kBottom[kColumns] = {Key::Ctrl,  Key::LeftSuper, Key::Alt, Key::Space, Key::Space,
+                                                  Key::Space, Key::Space,     Key::Alt, Key::Menu,  Key::Ctrl};
         if (row == kRows - 1) return kBottom[column];
         const char key = kLetters[row][column];
-        return key == ';' ? 186 : key == ',' ? 188 : key == '.' ? 190 : key == '/' ? 191 : std::uint32_t(key);
+        if (key >= '0' && key <= '9') return RowDigitKey(key - '0');
+        if (key >= 'A' && key <= 'Z') return LetterKey(key);
+        return key == ';' ? Key::Semicolon : key == ',' ? Key::Comma : key == '.' ? Key::Period : Key::Slash;
     }
 
     // The keys a child presses: one key at a time, a palm of 5 to 8 neighbouring keys pressed
@@ -180,7 +183,7 @@ private:
     // how many keys were pressed.
     long ChildKeys() {
         TestProgram& p = *program_;
-        std::vector<std::uint32_t> keys;
+        std::vector<Key> keys;
         const int kind = Pick(10);
         if (kind < 4) {
             keys.push_back(KeyAt(Pick(kRows), Pick(kColumns)));
@@ -189,31 +192,30 @@ private:
             const std::size_t size = std::size_t(5 + Pick(4));
             for (int tries = 0; keys.size() < size && tries < 100; ++tries) {
                 const int r = std::clamp(row + Pick(3) - 1, 0, kRows - 1), c = std::clamp(column + Pick(5) - 2, 0, kColumns - 1);
-                const std::uint32_t key = KeyAt(r, c);
+                const Key key = KeyAt(r, c);
                 if (std::find(keys.begin(), keys.end(), key) == keys.end()) keys.push_back(key);
             }
         } else {
-            static constexpr std::uint32_t kModifiers[] = {kKeyControl, kKeyShift, kKeyAlt, kKeyLeftSuper};
-            static constexpr std::uint32_t kLetters[] = {'P', 'X', 'R', 'Z', 'Y', 'Q'};
+            static constexpr Key kModifiers[] = {Key::Ctrl, Key::Shift, Key::Alt, Key::LeftSuper};
+            static constexpr Key kLetters[] = {Key::P, Key::X, Key::R, Key::Z, Key::Y, Key::Q};
             for (int n = 1 + Pick(2); n > 0; --n) keys.push_back(kModifiers[Pick(4)]);
             for (int n = 1 + Pick(2); n > 0; --n) keys.push_back(kLetters[Pick(6)]);
             std::shuffle(keys.begin(), keys.end(), random_);
             keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
         }
-        std::vector<std::uint32_t> down;
-        const auto flags = [&] { return std::find(down.begin(), down.end(), kKeyAlt) != down.end() ? std::uint32_t(kAltHeldFlag) : 0u; };
-        for (const std::uint32_t key : keys) {
+        std::vector<Key> down;
+        for (const Key key : keys) {
             if (std::find(down.begin(), down.end(), key) != down.end()) continue;
             down.push_back(key);
-            p.SendKey(key, true, flags());
+            p.SendKey(key, true);
             p.Wait(std::uint64_t(5 + Pick(60)));
         }
         if (Pick(5) == 0) p.Wait(std::uint64_t(Pick(1500)));  // a hand resting on the keys
         std::shuffle(down.begin(), down.end(), random_);
         while (!down.empty()) {
-            const std::uint32_t key = down.back();
+            const Key key = down.back();
             down.pop_back();
-            p.SendKey(key, false, key == kKeyAlt ? 0u : flags());
+            p.SendKey(key, false);
             p.Wait(std::uint64_t(5 + Pick(60)));
         }
         return long(keys.size());
@@ -254,26 +256,26 @@ private:
         for (int i = Pick(12); i > 0; --i) {
             x += float(Pick(121) - 60);
             y += float(Pick(121) - 60);
-            program_->MoveTo(x, y, kLeftButton);
+            program_->MoveTo(x, y, MouseButton::Left);
         }
         program_->Release(x, y);
     }
 
-    void Key() {
-        static constexpr std::uint32_t kCtrlLetters[] = {'P', 'X', 'R', 'A', 'Z', 'Y'};
-        static constexpr std::uint32_t kOthers[] = {kKeyEscape, kKeyF1, kKeyLeftSuper, kKeyRightSuper, kKeyMenu, kKeyShift, 'Q', '7', kKeyTab};
+    void PressKeys() {
+        static constexpr Key kCtrlLetters[] = {Key::P, Key::X, Key::R, Key::A, Key::Z, Key::Y};
+        static constexpr Key kOthers[] = {Key::Escape, Key::F1, Key::LeftSuper, Key::RightSuper, Key::Menu, Key::Shift, Key::Q, Key::Digit7, Key::Tab};
         const int which = Pick(10);
         if (which < 5) {
             // Printing waits three seconds; keep it to a few.
-            const std::uint32_t letter = kCtrlLetters[Pick(6)];
-            if (letter == 'P' && Pick(4) != 0) return;
-            program_->Key(letter, true);
+            const Key letter = kCtrlLetters[Pick(6)];
+            if (letter == Key::P && Pick(4) != 0) return;
+            program_->TapKey(letter, true);
         } else if (which < 7) {
-            program_->SendKey(kKeyAlt, true, kAltHeldFlag);
-            program_->SendKey(Pick(2) ? kKeyTab : kKeyF4, true, kAltHeldFlag);
-            program_->SendKey(kKeyAlt, false);
+            program_->SendKey(Key::Alt, true);
+            program_->SendKey(Pick(2) ? Key::Tab : Key::F4, true);
+            program_->SendKey(Key::Alt, false);
         } else {
-            program_->Key(kOthers[Pick(9)]);
+            program_->TapKey(kOthers[Pick(9)]);
         }
     }
 
@@ -286,9 +288,9 @@ private:
                 if (!c->Visible() || !c->Enabled()) misdirected_ = c->Name();
             };
             if (auto old = c->Click) c->Click = [check, old] { check(); old(); };
-            if (auto old = c->MouseMove) c->MouseMove = [check, old](int b, int s, float x, float y) { check(); old(b, s, x, y); };
-            if (auto old = c->MouseDown) c->MouseDown = [check, old](int b, int s, float x, float y) { check(); old(b, s, x, y); };
-            if (auto old = c->KeyDown) c->KeyDown = [check, old](int k, int s) { check(); old(k, s); };
+            if (auto old = c->MouseMove) c->MouseMove = [check, old](MouseButtons held, float x, float y) { check(); old(held, x, y); };
+            if (auto old = c->MouseDown) c->MouseDown = [check, old](MouseButton button, float x, float y) { check(); old(button, x, y); };
+            if (auto old = c->KeyDown) c->KeyDown = [check, old](Key key, Modifiers modifiers) { check(); old(key, modifiers); };
         }
     }
 

@@ -15,14 +15,10 @@ namespace {
 
 using test::TestProgram;
 
-constexpr std::uint32_t kX = 88, kR = 82, kPadZero = 96;
-
-std::uint32_t RowKey(int digit) { return std::uint32_t('0' + digit); }
-
 // The about panel open and a link clicked: the check is showing.
 void AskThroughALink(TestProgram& program) {
     program.Start();
-    program.Key(kR, true);
+    program.TapKey(Key::R, true);
     program.ClickOn(program.controls().productLink);
     ASSERT_TRUE(program.controls().grownUpCheck.Visible());
     ASSERT_EQ(program.GrownUpDigits().size(), GrownUpCheck::kDigitCount);
@@ -53,36 +49,36 @@ struct TypingCase {
 };
 
 TEST(GrownUpCheck, PassesOnlyForTheDigitsTypedInOrderOneKeyAtATime) {
-    const auto tap = [](TestProgram& p, std::uint32_t key) { p.Key(key); };
+    const auto tap = [](TestProgram& p, Key key) { p.TapKey(key); };
     const TypingCase cases[] = {
-        {"the three digits", [&](TestProgram& p, const std::vector<int>& d) { for (int k : d) tap(p, RowKey(k)); }, true},
-        {"on the number pad", [&](TestProgram& p, const std::vector<int>& d) { for (int k : d) tap(p, kPadZero + std::uint32_t(k)); }, true},
+        {"the three digits", [&](TestProgram& p, const std::vector<int>& d) { for (int k : d) tap(p, RowDigitKey(k)); }, true},
+        {"on the number pad", [&](TestProgram& p, const std::vector<int>& d) { for (int k : d) tap(p, PadDigitKey(k)); }, true},
         {"a wrong key starts again",
-         [&](TestProgram& p, const std::vector<int>& d) { tap(p, RowKey(d[0])); tap(p, RowKey(d[1])); tap(p, 'Q'); tap(p, RowKey(d[2])); }, false},
+         [&](TestProgram& p, const std::vector<int>& d) { tap(p, RowDigitKey(d[0])); tap(p, RowDigitKey(d[1])); tap(p, Key::Q); tap(p, RowDigitKey(d[2])); }, false},
         {"started again after a wrong key",
-         [&](TestProgram& p, const std::vector<int>& d) { tap(p, RowKey(d[0])); tap(p, 'Q'); for (int k : d) tap(p, RowKey(k)); }, true},
-        {"in the wrong order", [&](TestProgram& p, const std::vector<int>& d) { for (int k : {d[2], d[1], d[0]}) tap(p, RowKey(k)); }, false},
-        {"two digits only", [&](TestProgram& p, const std::vector<int>& d) { tap(p, RowKey(d[0])); tap(p, RowKey(d[1])); }, false},
+         [&](TestProgram& p, const std::vector<int>& d) { tap(p, RowDigitKey(d[0])); tap(p, Key::Q); for (int k : d) tap(p, RowDigitKey(k)); }, true},
+        {"in the wrong order", [&](TestProgram& p, const std::vector<int>& d) { for (int k : {d[2], d[1], d[0]}) tap(p, RowDigitKey(k)); }, false},
+        {"two digits only", [&](TestProgram& p, const std::vector<int>& d) { tap(p, RowDigitKey(d[0])); tap(p, RowDigitKey(d[1])); }, false},
         {"with Ctrl held",
          [&](TestProgram& p, const std::vector<int>& d) {
-             p.SendKey(kKeyControl, true);
-             for (int k : d) tap(p, RowKey(k));
-             p.SendKey(kKeyControl, false);
+             p.SendKey(Key::Ctrl, true);
+             for (int k : d) tap(p, RowDigitKey(k));
+             p.SendKey(Key::Ctrl, false);
          },
          false},
         {"with Shift held (withheld, still a key down)",
          [&](TestProgram& p, const std::vector<int>& d) {
-             p.SendKey(kKeyShift, true);
-             for (int k : d) tap(p, RowKey(k));
-             p.SendKey(kKeyShift, false);
+             p.SendKey(Key::Shift, true);
+             for (int k : d) tap(p, RowDigitKey(k));
+             p.SendKey(Key::Shift, false);
          },
          false},
         {"a palm: each digit pressed while the one before is still down",
          [&](TestProgram& p, const std::vector<int>& d) {
-             p.SendKey(RowKey(d[0]), true);
-             p.SendKey(RowKey(d[1]), true);
-             p.SendKey(RowKey(d[2]), true);
-             for (int k : d) p.SendKey(RowKey(k), false);
+             p.SendKey(RowDigitKey(d[0]), true);
+             p.SendKey(RowDigitKey(d[1]), true);
+             p.SendKey(RowDigitKey(d[2]), true);
+             for (int k : d) p.SendKey(RowDigitKey(k), false);
          },
          false},
     };
@@ -99,11 +95,11 @@ TEST(GrownUpCheck, TypedDigitsShowAsPressedKeysUntilAWrongKey) {
     TestProgram program;
     AskThroughALink(program);
     const std::vector<int> digits = program.GrownUpDigits();
-    program.Key(RowKey(digits[0]));
+    program.TapKey(RowDigitKey(digits[0]));
     const auto& keys = program.controls().grownUpDigits;
     EXPECT_NE(keys[0]->PicturePath().find("KEYDONE.JPG"), std::string::npos);
     EXPECT_NE(keys[1]->PicturePath().find("KEY" + std::to_string(digits[1]) + ".JPG"), std::string::npos);
-    program.Key('Q');
+    program.TapKey(Key::Q);
     EXPECT_EQ(program.GrownUpDigits(), digits);
 }
 
@@ -129,7 +125,7 @@ TEST(GrownUpCheck, GuardsYesWhenTheFamilyAsksForIt) {
     guarded.exitCheck = true;
     TestProgram program(guarded);
     program.Start();
-    program.Key(kX, true);
+    program.TapKey(Key::X, true);
     program.ClickOn(program.controls().yesButton);
     EXPECT_TRUE(program.controls().grownUpCheck.Visible());
     EXPECT_TRUE(program.platform.fullscreen);
@@ -142,7 +138,7 @@ TEST(GrownUpCheck, GuardsYesWhenTheFamilyAsksForIt) {
 
     TestProgram plain;
     plain.Start();
-    plain.Key(kX, true);
+    plain.TapKey(Key::X, true);
     EXPECT_THROW(plain.ClickOn(plain.controls().yesButton), test::ProcessEnded);
 }
 

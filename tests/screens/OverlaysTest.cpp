@@ -11,7 +11,6 @@ namespace {
 
 using test::TestProgram;
 
-constexpr std::uint32_t kX = 88, kR = 82;
 
 std::vector<PictureBox*> MainScreen(TestProgram& f) {
     std::vector<PictureBox*> set{&f.controls().canvas, &f.controls().galleryButton, &f.controls().soundButton, &f.controls().musicButton, &f.controls().eraserButton, &f.controls().freshPageButton, &f.controls().bucketButton, &f.controls().pencilButton};
@@ -49,7 +48,7 @@ TEST(Overlays, CtrlXOnTheMainScreenFreezesItAndNoRestoresIt) {
     TestProgram program;
     program.Start();
     TestProgram& f = program;
-    program.Key(kX, true);
+    program.TapKey(Key::X, true);
     EXPECT_TRUE(AllVisible({&f.controls().exitPrompt, &f.controls().yesButton, &f.controls().noButton}, true));
     ExpectMainScreenFrozen(f, true);
     // A frozen swatch ignores the mouse.
@@ -68,7 +67,7 @@ TEST(Overlays, OverTheGalleryTheThumbnailsFreezeAndTheScreenIsReadAgainAtTheClos
     program.Start();
     TestProgram& f = program;
     ShowGallery(f);
-    program.Key(kR, true);
+    program.TapKey(Key::R, true);
     EXPECT_TRUE(AllVisible({&f.controls().aboutPanel, &f.controls().productLink, &f.controls().makerLink, &f.controls().aboutCloseButton}, true));
     for (PictureBox* g : f.controls().thumbnails) EXPECT_FALSE(g->Enabled());
     for (PictureBox* c : MainScreen(f)) EXPECT_TRUE(c->Enabled()) << c->Name();
@@ -79,7 +78,7 @@ TEST(Overlays, OverTheGalleryTheThumbnailsFreezeAndTheScreenIsReadAgainAtTheClos
     // Which screen to unfreeze is decided when the overlay closes, not remembered from its
     // opening: with the main screen current by then, the main screen is the one unfrozen.
     f.window().SetFocus(nullptr);  // the focus went on to the back button, which has no key handler
-    program.Key(kX, true);
+    program.TapKey(Key::X, true);
     f.app->screens().SetCurrent(Screen::Main);
     f.app->screens().FreezeMainScreen();
     program.ClickOn(f.controls().noButton);
@@ -92,8 +91,8 @@ TEST(Overlays, BothOpenThePromptLiesOnTopAndEachCloseUnfreezes) {
     TestProgram program;
     program.Start();
     TestProgram& f = program;
-    program.Key(kX, true);
-    program.Key(kR, true);
+    program.TapKey(Key::X, true);
+    program.TapKey(Key::R, true);
     EXPECT_TRUE(AllVisible({&f.controls().exitPrompt, &f.controls().yesButton, &f.controls().noButton, &f.controls().aboutPanel, &f.controls().productLink, &f.controls().makerLink, &f.controls().aboutCloseButton}, true));
     // The prompt covers the panel: its links cannot be reached.
     program.ClickOn(f.controls().productLink);
@@ -113,7 +112,7 @@ TEST(Overlays, BothOpenThePromptLiesOnTopAndEachCloseUnfreezes) {
 TEST(Overlays, YesEndsTheProgramWithTheDesktopBack) {
     TestProgram program;
     program.Start();
-    program.Key(kX, true);
+    program.TapKey(Key::X, true);
     TestProgram& f = program;
     ASSERT_EQ(f.window().HitTest(f.controls().yesButton.Left() + 5, f.controls().yesButton.Top() + 5), &f.controls().yesButton);
     // The click's handler returns like any other, and the main loop is over after it: the process
@@ -144,7 +143,7 @@ TEST_P(OverlayLinks, OpenTheBundledPageOnlyAfterTheGrownUpCheckWithThePanelClose
     TestProgram program;
     program.Start();
     TestProgram& f = program;
-    program.Key(kR, true);
+    program.TapKey(Key::R, true);
     program.ClickOn(*f.window().Find(GetParam().control));
     EXPECT_TRUE(f.controls().grownUpCheck.Visible());
     EXPECT_TRUE(program.shell.opened.empty());
@@ -177,7 +176,7 @@ TEST_P(OverlayLinks, ADoubleClickOpensThePageOnceAndTheWindowBackTakesClicksAgai
     TestProgram program;
     program.Start();
     TestProgram& f = program;
-    program.Key(kR, true);
+    program.TapKey(Key::R, true);
     const Control& link = *f.window().Find(GetParam().control);
     program.ClickOn(link);
     ASSERT_TRUE(program.PassGrownUpCheck());
@@ -186,7 +185,7 @@ TEST_P(OverlayLinks, ADoubleClickOpensThePageOnceAndTheWindowBackTakesClicksAgai
     EXPECT_FALSE(f.controls().grownUpCheck.Visible());
 
     f.window().Dispatch(InputEvent{InputEvent::Type::Activated});
-    program.Key(kR, true);
+    program.TapKey(Key::R, true);
     program.ClickOn(link);
     ASSERT_TRUE(program.PassGrownUpCheck());
     EXPECT_EQ(program.shell.opened.size(), 2u);
@@ -198,7 +197,7 @@ TEST_P(OverlayLinks, InAKioskOpenNothing) {
     kiosk.kiosk = true;
     TestProgram program(kiosk);
     program.Start();
-    program.Key(kR, true);
+    program.TapKey(Key::R, true);
     program.ClickOn(*program.window().Find(GetParam().control));
     EXPECT_FALSE(program.controls().grownUpCheck.Visible());
     EXPECT_TRUE(program.shell.opened.empty());

@@ -82,7 +82,7 @@ TEST(Redraw, AFillAndAStrokeRedrawOnlyTheRowsTheyTouched) {
     d.program.ClickOn(d.f.controls().pencilButton);
     d.Frame();
     d.program.Press(canvas.left + 400.f, canvas.top + 300.f);
-    d.program.MoveTo(canvas.left + 420.f, canvas.top + 310.f, kLeftButton);
+    d.program.MoveTo(canvas.left + 420.f, canvas.top + 310.f, MouseButton::Left);
     changed = d.Frame();
     ASSERT_EQ(changed.size(), 1u);
     EXPECT_TRUE(changed[0].Contains({canvas.left + 400, canvas.top + 300, canvas.left + 421, canvas.top + 311}));

@@ -64,19 +64,19 @@ void TestProgram::Dispatch(const InputEvent& event) {
     ThrowIfEnded();
 }
 
-void TestProgram::MoveTo(float x, float y, int buttons) {
+void TestProgram::MoveTo(float x, float y, MouseButtons held) {
     InputEvent e{InputEvent::Type::MouseMove, x, y};
-    e.buttons = buttons;
+    e.buttons = held;
     Dispatch(e);
 }
 
-void TestProgram::Press(float x, float y, int button) {
+void TestProgram::Press(float x, float y, MouseButton button) {
     InputEvent e{InputEvent::Type::MouseDown, x, y};
     e.button = button;
     Dispatch(e);
 }
 
-void TestProgram::Release(float x, float y, int button) {
+void TestProgram::Release(float x, float y, MouseButton button) {
     InputEvent e{InputEvent::Type::MouseUp, x, y};
     e.button = button;
     Dispatch(e);
@@ -96,27 +96,27 @@ void TestProgram::MoveOver(const Control& control) {
     MoveTo(control.Left() + float(control.Width()) / 2, control.Top() + float(control.Height()) / 2);
 }
 
-void TestProgram::SendKey(std::uint32_t keyCode, bool down, std::uint32_t flags) { Dispatch(MakeKey(keyCode, down, flags)); }
+void TestProgram::SendKey(Key key, bool down) { Dispatch(MakeKey(key, down)); }
 
-InputEvent TestProgram::MakeKey(std::uint32_t keyCode, bool down, std::uint32_t flags) {
+InputEvent TestProgram::MakeKey(Key key, bool down) {
+    const struct {
+        Key key;
+        Modifier modifier;
+    } modifierKeys[] = {{Key::Shift, Modifier::Shift}, {Key::Ctrl, Modifier::Ctrl}, {Key::Alt, Modifier::Alt}};
+    for (const auto& m : modifierKeys)
+        if (m.key == key) modifiersHeld_ = down ? modifiersHeld_.With(m.modifier) : modifiersHeld_.Without(m.modifier);
     InputEvent e{InputEvent::Type::Key};
-    e.key.record.keyCode = keyCode;
-    e.key.record.flags = flags;
-    const bool alt = (flags & kAltHeldFlag) != 0;
-    e.key.message = down ? (alt ? kAltKeyPress : kKeyPress) : (alt ? kAltKeyRelease : kKeyRelease);
-    const int modifier = keyCode == kKeyShift ? kShiftMask : keyCode == kKeyControl ? kCtrlMask : keyCode == kKeyAlt ? kAltMask : 0;
-    modifiersHeld_ = down ? (modifiersHeld_ | modifier) : (modifiersHeld_ & ~modifier);
-    e.modifiers = modifiersHeld_;
+    e.key = KeyEvent{key, down, modifiersHeld_};
     return e;
 }
 
-void TestProgram::Key(std::uint32_t keyCode, bool ctrl) {
+void TestProgram::TapKey(Key key, bool ctrl) {
     // The clock moves on; what is queued stays queued.
     if (ctrl) platform.now += Shortcuts::kQuietBeforeChordMs;
-    if (ctrl) SendKey(kKeyControl, true);
-    SendKey(keyCode, true);
-    SendKey(keyCode, false);
-    if (ctrl) SendKey(kKeyControl, false);
+    if (ctrl) SendKey(Key::Ctrl, true);
+    SendKey(key, true);
+    SendKey(key, false);
+    if (ctrl) SendKey(Key::Ctrl, false);
 }
 
 std::vector<int> TestProgram::GrownUpDigits() const {
@@ -132,7 +132,7 @@ std::vector<int> TestProgram::GrownUpDigits() const {
 
 bool TestProgram::PassGrownUpCheck() {
     if (!controls().grownUpCheck.Visible()) return false;
-    for (const int digit : GrownUpDigits()) Key(std::uint32_t('0' + digit));
+    for (const int digit : GrownUpDigits()) TapKey(RowDigitKey(digit));
     return true;
 }
 

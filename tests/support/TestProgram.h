@@ -70,24 +70,24 @@ public:
     // Input, as the main loop would hand it over; each throws ProcessEnded once the event has
     // ended the program.
 
-    void MoveTo(float x, float y, int buttons = 0);
-    void Press(float x, float y, int button = kLeftButton);
-    void Release(float x, float y, int button = kLeftButton);
+    void MoveTo(float x, float y, MouseButtons held = {});
+    void Press(float x, float y, MouseButton button = MouseButton::Left);
+    void Release(float x, float y, MouseButton button = MouseButton::Left);
     void Click(float x, float y);
     // A click in the middle of a control.
     void ClickOn(const Control& control);
     void MoveOver(const Control& control);
     // A key pressed and released; `ctrl` holds Ctrl around it, as a grown-up's hand that has
     // done nothing else for the half second before.
-    void Key(std::uint32_t keyCode, bool ctrl = false);
+    void TapKey(Key key, bool ctrl = false);
     // The digits the grown-up check shows, typed one by one; false when it is not showing.
     bool PassGrownUpCheck();
     // The digits the grown-up check shows now.
     std::vector<int> GrownUpDigits() const;
-    // One key moving, with the modifiers a real keyboard would report held at that moment.
-    void SendKey(std::uint32_t keyCode, bool down, std::uint32_t flags = 0);
+    // One key moving, with the modifiers a real keyboard would report held once it has moved.
+    void SendKey(Key key, bool down);
     // The same event made but not sent, for the platform's queue; the keyboard's state moves on.
-    InputEvent MakeKey(std::uint32_t keyCode, bool down, std::uint32_t flags = 0);
+    InputEvent MakeKey(Key key, bool down);
     // Lets `ms` milliseconds pass, firing the timers that fall due.
     void Wait(std::uint64_t ms);
     // Throws ProcessEnded if the program's main loop is over.
@@ -113,7 +113,7 @@ public:
 private:
     void Dispatch(const InputEvent& event);
 
-    int modifiersHeld_ = 0;
+    Modifiers modifiersHeld_;
 };
 
 }  // namespace cg::test

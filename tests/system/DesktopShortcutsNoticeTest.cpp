@@ -7,7 +7,6 @@ namespace {
 
 using test::TestProgram;
 
-constexpr std::uint32_t kEnter = 13;
 constexpr Pixel kColourBits = 0x00FFFFFFu;  // a frame's pixels carry no alpha
 
 // The platform's answer changes, and says so, as the real one does when the desktop answers.
@@ -53,8 +52,8 @@ TEST(DesktopShortcutsNotice, IsNotADialogAChildCanDismissNorHidesAControl) {
         EXPECT_TRUE(card.Bounds().Intersect(other->Bounds()).Empty()) << other->Name();
     }
     program.ClickOn(card);
-    program.Key(kKeyEscape);
-    program.Key(kEnter);
+    program.TapKey(Key::Escape);
+    program.TapKey(Key::Enter);
     EXPECT_TRUE(program.app->shortcutsNotice().Shown());
     EXPECT_TRUE(program.sound.played.empty());
 }

@@ -6,78 +6,69 @@
 #include <vector>
 
 #include "support/TestProgram.h"
-#include "toolkit/sdl/SdlKeys.h"
+#include "toolkit/sdl/SdlInput.h"
 
 namespace cg {
 namespace {
 
 using test::TestProgram;
 
-constexpr std::uint32_t kP = 80, kX = 88, kR = 82;
-
 struct FilterCase {
     const char* what;
-    std::int32_t message;
-    std::uint32_t vk;
-    std::uint32_t flags;
+    Key key;
+    bool pressed;
+    Modifiers held;
     bool discarded;
 };
 
-// Alt combinations carry the Alt flag on their events; the Windows keys, the menu key, Alt and
-// Shift are withheld on press and release.
+// Every key moving while Alt is held is withheld; so are the Super keys, the menu key, Alt and
+// Shift, on press and release.
 const FilterCase kFilterCases[] = {
-    {"Alt+Tab", kAltKeyPress, kKeyTab, kAltHeldFlag, true},
-    {"Alt+F4", kAltKeyPress, kKeyF4, kAltHeldFlag, true},
-    {"Alt+Esc", kAltKeyPress, kKeyEscape, kAltHeldFlag, true},
-    {"Alt+Tab released", kAltKeyRelease, kKeyTab, kAltHeldFlag, true},
-    {"Alt pressed", kAltKeyPress, kKeyAlt, kAltHeldFlag, true},
-    {"Alt released", kKeyRelease, kKeyAlt, 0, true},
-    {"left Windows key pressed", kKeyPress, kKeyLeftSuper, 0, true},
-    {"left Windows key released", kKeyRelease, kKeyLeftSuper, 0, true},
-    {"right Windows key pressed", kKeyPress, kKeyRightSuper, 0, true},
-    {"right Windows key released", kKeyRelease, kKeyRightSuper, 0, true},
-    {"menu key pressed", kKeyPress, kKeyMenu, 0, true},
-    {"menu key released", kKeyRelease, kKeyMenu, 0, true},
-    {"Shift pressed", kKeyPress, kKeyShift, 0, true},
-    {"Shift released", kKeyRelease, kKeyShift, 0, true},
-    {"Escape", kKeyPress, kKeyEscape, 0, false},
-    {"F1", kKeyPress, kKeyF1, 0, false},
-    {"Ctrl of Ctrl+Esc", kKeyPress, kKeyControl, 0, false},
-    {"Esc of Ctrl+Esc", kKeyPress, kKeyEscape, 0, false},
-    {"P", kKeyPress, kP, 0, false},
-    {"P released", kKeyRelease, kP, 0, false},
+    {"Alt+Tab", Key::Tab, true, Modifier::Alt, true},
+    {"Alt+F4", Key::F4, true, Modifier::Alt, true},
+    {"Alt+Esc", Key::Escape, true, Modifier::Alt, true},
+    {"Alt+Tab released", Key::Tab, false, Modifier::Alt, true},
+    {"Alt pressed", Key::Alt, true, Modifier::Alt, true},
+    {"Alt released", Key::Alt, false, {}, true},
+    {"left Super pressed", Key::LeftSuper, true, {}, true},
+    {"left Super released", Key::LeftSuper, false, {}, true},
+    {"right Super pressed", Key::RightSuper, true, {}, true},
+    {"right Super released", Key::RightSuper, false, {}, true},
+    {"menu key pressed", Key::Menu, true, {}, true},
+    {"menu key released", Key::Menu, false, {}, true},
+    {"Shift pressed", Key::Shift, true, Modifier::Shift, true},
+    {"Shift released", Key::Shift, false, {}, true},
+    {"Escape", Key::Escape, true, {}, false},
+    {"F1", Key::F1, true, {}, false},
+    {"Ctrl of Ctrl+Esc", Key::Ctrl, true, Modifier::Ctrl, false},
+    {"Esc of Ctrl+Esc", Key::Escape, true, Modifier::Ctrl, false},
+    {"P", Key::P, true, {}, false},
+    {"P released", Key::P, false, {}, false},
 };
 
 TEST(KeyboardFilter, DiscardsAltCombinationsAndTheSystemKeysAndPassesTheRest) {
-    for (const FilterCase& c : kFilterCases) {
-        const KeyEvent event{c.message, KeyRecord{c.vk, 42, c.flags, 1234, 7}};
-        EXPECT_EQ(KeyboardLock::Withholds(event), c.discarded) << c.what;
-    }
+    for (const FilterCase& c : kFilterCases) EXPECT_EQ(KeyboardLock::Withholds(KeyEvent{c.key, c.pressed, c.held, 42}), c.discarded) << c.what;
 }
 
-TEST(KeyboardFilter, PassesWhatIsNoKeyPressOrRelease) {
-    for (std::int32_t message : {258 /* a character */, 0}) EXPECT_FALSE(KeyboardLock::Withholds(KeyEvent{message, KeyRecord{kKeyTab, 0, kAltHeldFlag, 0, 0}}));
-}
-
-TEST(KeyboardFilter, WithheldKeysNeverReachAHandlerNorTheModifierMask) {
+TEST(KeyboardFilter, WithheldKeysNeverReachAHandlerNorTheModifiers) {
     TestProgram program;
     program.Start();
     TestProgram& f = program;
-    // Alt held: Ctrl+X arrives with the Alt flag and is dropped.
-    program.SendKey(kKeyAlt, true, kAltHeldFlag);
-    program.SendKey(kKeyControl, true, kAltHeldFlag);
-    program.SendKey(kX, true, kAltHeldFlag);
+    // Alt held: Ctrl+X arrives with Alt among its modifiers and is dropped.
+    program.SendKey(Key::Alt, true);
+    program.SendKey(Key::Ctrl, true);
+    program.SendKey(Key::X, true);
     EXPECT_FALSE(f.controls().exitPrompt.Visible());
-    program.SendKey(kX, false, kAltHeldFlag);
-    program.SendKey(kKeyControl, false, kAltHeldFlag);
-    program.SendKey(kKeyAlt, false);
+    program.SendKey(Key::X, false);
+    program.SendKey(Key::Ctrl, false);
+    program.SendKey(Key::Alt, false);
     // Shift is withheld, so it never shows in the mask; but it is a key down, so Ctrl+Shift+R is
     // no grown-up's chord. Let go, Ctrl+R is.
-    program.SendKey(kKeyShift, true);
-    program.Key(kR, true);
+    program.SendKey(Key::Shift, true);
+    program.TapKey(Key::R, true);
     EXPECT_FALSE(f.controls().aboutPanel.Visible());
-    program.SendKey(kKeyShift, false);
-    program.Key(kR, true);
+    program.SendKey(Key::Shift, false);
+    program.TapKey(Key::R, true);
     EXPECT_TRUE(f.controls().aboutPanel.Visible());
 }
 
@@ -102,41 +93,46 @@ TEST(KeyboardFilter, InstalledFirstAndRemovedOnEveryExit) {
 }
 
 struct ShortcutCase {
-    std::uint32_t key;
-    int mask;
+    const char* what;
+    Key key;
+    Modifiers held;
     const char* expected;  // "print", "prompt", "panel" or "" for nothing
 };
 
-// The modifiers of `mask` held around the key, Alt with its flag on every event, after a quiet
-// half second.
-void PressWithModifiers(TestProgram& program, std::uint32_t key, int mask) {
-    const std::uint32_t alt = (mask & kAltMask) ? std::uint32_t(kAltHeldFlag) : 0u;
+// The modifier keys of `held` pressed (Ctrl, Shift, Alt in that order) and let go around the key,
+// after a quiet half second.
+void PressWithModifiers(TestProgram& program, Key key, Modifiers held) {
     const struct {
-        int bit;
-        std::uint32_t code;
-    } modifiers[] = {{kCtrlMask, kKeyControl}, {kShiftMask, kKeyShift}, {kAltMask, kKeyAlt}};
+        Modifier modifier;
+        Key key;
+    } modifiers[] = {{Modifier::Ctrl, Key::Ctrl}, {Modifier::Shift, Key::Shift}, {Modifier::Alt, Key::Alt}};
     program.Wait(Shortcuts::kQuietBeforeChordMs);
     for (const auto& m : modifiers)
-        if (mask & m.bit) program.SendKey(m.code, true, alt);
-    program.SendKey(key, true, alt);
-    program.SendKey(key, false, alt);
+        if (held.Has(m.modifier)) program.SendKey(m.key, true);
+    program.SendKey(key, true);
+    program.SendKey(key, false);
     for (const auto& m : modifiers)
-        if (mask & m.bit) program.SendKey(m.code, false, m.code == kKeyAlt ? 0 : alt);
+        if (held.Has(m.modifier)) program.SendKey(m.key, false);
 }
 
 TEST(Shortcuts, CtrlAloneWithPXOrRAndNothingElse) {
     const ShortcutCase cases[] = {
-        {kP, kCtrlMask, "print"}, {kX, kCtrlMask, "prompt"}, {kR, kCtrlMask, "panel"},
-        {kX, kCtrlMask | kShiftMask, ""}, {kX, kCtrlMask | kAltMask, ""}, {kX, 0, ""},
-        {kP, kShiftMask, ""}, {83 /* S */, kCtrlMask, ""},
+        {"Ctrl+P", Key::P, Modifier::Ctrl, "print"},
+        {"Ctrl+X", Key::X, Modifier::Ctrl, "prompt"},
+        {"Ctrl+R", Key::R, Modifier::Ctrl, "panel"},
+        {"Ctrl+Shift+X", Key::X, {Modifier::Ctrl, Modifier::Shift}, ""},
+        {"Ctrl+Alt+X", Key::X, {Modifier::Ctrl, Modifier::Alt}, ""},
+        {"X", Key::X, {}, ""},
+        {"Shift+P", Key::P, Modifier::Shift, ""},
+        {"Ctrl+S", Key::S, Modifier::Ctrl, ""},
     };
     for (const ShortcutCase& c : cases) {
         TestProgram program;
         program.Start();
         TestProgram& f = program;
         ASSERT_EQ(f.window().Focus(), &f.controls().canvas);
-        PressWithModifiers(program, c.key, c.mask);
-        const std::string what = std::to_string(c.key) + " mask " + std::to_string(c.mask);
+        PressWithModifiers(program, c.key, c.held);
+        const std::string what = c.what;
         EXPECT_EQ(program.printer.pages.size(), std::string(c.expected) == "print" ? 1u : 0u) << what;
         EXPECT_EQ(f.controls().exitPrompt.Visible(), std::string(c.expected) == "prompt") << what;
         EXPECT_EQ(f.controls().aboutPanel.Visible(), std::string(c.expected) == "panel") << what;
@@ -146,7 +142,7 @@ TEST(Shortcuts, CtrlAloneWithPXOrRAndNothingElse) {
 TEST(Shortcuts, CtrlPWithTheFocusOnTheCanvasPrintsOnce) {
     TestProgram program;
     program.Start();
-    program.Key(kP, true);
+    program.TapKey(Key::P, true);
     EXPECT_EQ(program.printer.pages.size(), 1u);
     EXPECT_EQ(std::count(program.printer.calls.begin(), program.printer.calls.end(), "end"), 1);
 }
@@ -160,7 +156,7 @@ TEST(Shortcuts, KeysReachOnlyTheFocusedControlAndTheGalleryHasNone) {
         focused.SetVisible(true);
         f.window().SetFocus(&focused);
         ASSERT_EQ(f.window().Focus(), &focused);
-        program.Key(kX, true);
+        program.TapKey(Key::X, true);
         EXPECT_FALSE(f.controls().exitPrompt.Visible()) << name;
     }
 }
@@ -182,7 +178,7 @@ TEST(Shortcuts, TheWindowAndExactlyTheMainScreenControlsHaveTheHandler) {
     // The window's handler is the same routine: with the focus nowhere, Ctrl+R opens the panel.
     program.Start();
     f.window().SetFocus(nullptr);
-    program.Key(kR, true);
+    program.TapKey(Key::R, true);
     EXPECT_TRUE(f.controls().aboutPanel.Visible());
 }
 
@@ -191,35 +187,38 @@ struct SdlKeyCase {
     SDL_Keycode key;
     Uint16 modifiers;
     bool down;
-    std::uint32_t vk;
-    std::int32_t message;
+    Key expected;
+    bool altHeld;
     bool discarded;
 };
 
-// The desktop's keys as the filter sees them: Alt held marks every key, the Super keys and the
-// menu key become the Windows keys, and each side's Shift and Alt become the one code.
-TEST(SdlKeys, TranslateIntoTheRecordTheFilterJudges) {
+// The desktop's keys as the filter sees them: Alt (or AltGr) held marks every key, and each
+// side's Shift, Ctrl and Alt become the one key.
+TEST(SdlInput, KeysTranslateIntoWhatTheLockJudges) {
     const SdlKeyCase cases[] = {
-        {"Alt+Tab", SDLK_TAB, KMOD_LALT, true, kKeyTab, kAltKeyPress, true},
-        {"Alt+F4", SDLK_F4, KMOD_LALT, true, kKeyF4, kAltKeyPress, true},
-        {"AltGr+Escape", SDLK_ESCAPE, KMOD_RALT, true, kKeyEscape, kAltKeyPress, true},
-        {"left Alt pressed", SDLK_LALT, KMOD_LALT, true, kKeyAlt, kAltKeyPress, true},
-        {"left Alt released", SDLK_LALT, KMOD_NONE, false, kKeyAlt, kKeyRelease, true},
-        {"AltGr as mode switch", SDLK_MODE, KMOD_MODE, true, kKeyAlt, kAltKeyPress, true},
-        {"left Super", SDLK_LGUI, KMOD_LGUI, true, kKeyLeftSuper, kKeyPress, true},
-        {"right Super released", SDLK_RGUI, KMOD_NONE, false, kKeyRightSuper, kKeyRelease, true},
-        {"Menu", SDLK_APPLICATION, KMOD_NONE, true, kKeyMenu, kKeyPress, true},
-        {"right Shift", SDLK_RSHIFT, KMOD_RSHIFT, true, kKeyShift, kKeyPress, true},
-        {"Escape", SDLK_ESCAPE, KMOD_NONE, true, kKeyEscape, kKeyPress, false},
-        {"F1", SDLK_F1, KMOD_NONE, true, kKeyF1, kKeyPress, false},
-        {"Esc of Ctrl+Esc", SDLK_ESCAPE, KMOD_LCTRL, true, kKeyEscape, kKeyPress, false},
-        {"X of Ctrl+X", SDLK_x, KMOD_RCTRL, true, kX, kKeyPress, false},
-        {"right Ctrl", SDLK_RCTRL, KMOD_RCTRL, true, kKeyControl, kKeyPress, false},
+        {"Alt+Tab", SDLK_TAB, KMOD_LALT, true, Key::Tab, true, true},
+        {"Alt+F4", SDLK_F4, KMOD_LALT, true, Key::F4, true, true},
+        {"AltGr+Escape", SDLK_ESCAPE, KMOD_RALT, true, Key::Escape, true, true},
+        {"left Alt pressed", SDLK_LALT, KMOD_LALT, true, Key::Alt, true, true},
+        {"left Alt released", SDLK_LALT, KMOD_NONE, false, Key::Alt, false, true},
+        {"AltGr as mode switch", SDLK_MODE, KMOD_MODE, true, Key::Alt, true, true},
+        {"left Super", SDLK_LGUI, KMOD_LGUI, true, Key::LeftSuper, false, true},
+        {"right Super released", SDLK_RGUI, KMOD_NONE, false, Key::RightSuper, false, true},
+        {"Menu", SDLK_APPLICATION, KMOD_NONE, true, Key::Menu, false, true},
+        {"right Shift", SDLK_RSHIFT, KMOD_RSHIFT, true, Key::Shift, false, true},
+        {"Escape", SDLK_ESCAPE, KMOD_NONE, true, Key::Escape, false, false},
+        {"F1", SDLK_F1, KMOD_NONE, true, Key::F1, false, false},
+        {"Esc of Ctrl+Esc", SDLK_ESCAPE, KMOD_LCTRL, true, Key::Escape, false, false},
+        {"X of Ctrl+X", SDLK_x, KMOD_RCTRL, true, Key::X, false, false},
+        {"right Ctrl", SDLK_RCTRL, KMOD_RCTRL, true, Key::Ctrl, false, false},
+        {"7 on the number pad", SDLK_KP_7, KMOD_NONE, true, Key::Pad7, false, false},
+        {"0 on the row", SDLK_0, KMOD_NONE, true, Key::Digit0, false, false},
     };
     for (const SdlKeyCase& c : cases) {
-        const KeyEvent event = TranslateKey(c.key, SDL_SCANCODE_UNKNOWN, c.modifiers, c.down, 0);
-        EXPECT_EQ(event.record.keyCode, c.vk) << c.what;
-        EXPECT_EQ(event.message, c.message) << c.what;
+        const KeyEvent event = TranslateKey(c.key, SDL_SCANCODE_UNKNOWN, c.modifiers, c.down);
+        EXPECT_EQ(event.key, c.expected) << c.what;
+        EXPECT_EQ(event.pressed, c.down) << c.what;
+        EXPECT_EQ(event.modifiers.Has(Modifier::Alt), c.altHeld) << c.what;
         EXPECT_EQ(KeyboardLock::Withholds(event), c.discarded) << c.what;
     }
 }
@@ -232,7 +231,7 @@ public:
     void Move(SDL_Keycode key, bool down) {
         const Uint16 modifier = ModifierOf(key);
         held_ = Uint16(down ? held_ | modifier : held_ & ~modifier);
-        window_.Dispatch(TranslateKeyEvent(key, ScancodeOf(key), held_, down, 0));
+        window_.Dispatch(InputEvent{.type = InputEvent::Type::Key, .key = TranslateKey(key, ScancodeOf(key), held_, down)});
     }
     void Tap(SDL_Keycode key) {
         Move(key, true);
@@ -240,7 +239,7 @@ public:
     }
 
 private:
-    // Left and right keys of a kind share a key code; the scan code tells them apart.
+    // Left and right keys of a kind are one key; where they lie tells them apart.
     static SDL_Scancode ScancodeOf(SDL_Keycode key) {
         switch (key) {
             case SDLK_LCTRL: return SDL_SCANCODE_LCTRL;
@@ -418,13 +417,13 @@ TEST(Shortcuts, APalmOrAChordAmongOtherKeysDoesNothingAndACleanChordWorks) {
 // does during the title card changes nothing.
 TEST(KeyboardFilter, InputDuringTheFirstPauseReachesNoHandler) {
     TestProgram program;
-    for (const InputEvent& event : {program.MakeKey(kKeyControl, true), program.MakeKey(kX, true), program.MakeKey(kX, false),
-                                    program.MakeKey(kKeyControl, false), InputEvent{InputEvent::Type::CloseRequest}})
+    for (const InputEvent& event : {program.MakeKey(Key::Ctrl, true), program.MakeKey(Key::X, true), program.MakeKey(Key::X, false),
+                                    program.MakeKey(Key::Ctrl, false), InputEvent{InputEvent::Type::CloseRequest}})
         program.platform.Queue(event);
     const Control& music = program.controls().musicButton;
     for (const auto type : {InputEvent::Type::MouseMove, InputEvent::Type::MouseDown, InputEvent::Type::MouseUp}) {
         InputEvent click{type, music.Left() + 5, music.Top() + 5};
-        click.button = type == InputEvent::Type::MouseMove ? 0 : kLeftButton;
+        click.button = MouseButton::Left;
         program.platform.Queue(click);
     }
     program.Start();

@@ -8,6 +8,25 @@
 namespace cg {
 namespace {
 
+// Names for the log, as the handlers receive them.
+std::string Name(MouseButtons held) {
+    std::string names;
+    for (const auto& [button, name] : {std::pair{MouseButton::Left, "left"}, {MouseButton::Right, "right"}, {MouseButton::Middle, "middle"}})
+        if (held.Has(button)) names += (names.empty() ? "" : "+") + std::string(name);
+    return names.empty() ? "none" : names;
+}
+std::string Name(Key key) {
+    for (const auto& [known, name] : {std::pair{Key::Ctrl, "Ctrl"}, {Key::P, "P"}, {Key::R, "R"}, {Key::X, "X"}, {Key::Shift, "Shift"}})
+        if (key == known) return name;
+    return "another key";
+}
+std::string Name(Modifiers modifiers) {
+    std::string names;
+    for (const auto& [modifier, name] : {std::pair{Modifier::Ctrl, "Ctrl"}, {Modifier::Shift, "Shift"}, {Modifier::Alt, "Alt"}})
+        if (modifiers.Has(modifier)) names += (names.empty() ? "" : "+") + std::string(name);
+    return names.empty() ? "none" : names;
+}
+
 // Two overlapping boxes and a third apart, each recording what reaches it.
 class WindowEvents : public ::testing::Test {
 protected:
@@ -15,8 +34,8 @@ protected:
         top = Box("top", 100, 100, 50, 50, 2);
         below = Box("below", 120, 120, 100, 100, 1);
         apart = Box("apart", 400, 400, 20, 20, 0);
-        window.MouseMove = [this](int, int, float, float) { log.push_back("window move"); };
-        window.KeyDown = [this](int key, int shift) { log.push_back("window key " + std::to_string(key) + "/" + std::to_string(shift)); };
+        window.MouseMove = [this](MouseButtons, float, float) { log.push_back("window move"); };
+        window.KeyDown = [this](Key key, Modifiers modifiers) { log.push_back("window key " + Name(key) + "/" + Name(modifiers)); };
         window.SetFocus(apart);
     }
 
@@ -27,27 +46,29 @@ protected:
         b.SetSize(w, h);
         b.SetTabIndex(tab);
         b.Click = [this, name] { log.push_back(name + " click"); };
-        b.MouseDown = [this, name](int button, int, float x, float y) {
-            log.push_back(name + " down " + std::to_string(button) + " at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+        b.MouseDown = [this, name](MouseButton button, float x, float y) {
+            log.push_back(name + " down " + Name(button) + " at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
         };
-        b.MouseMove = [this, name](int buttons, int, float x, float y) {
-            log.push_back(name + " move " + std::to_string(buttons) + " at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
+        b.MouseMove = [this, name](MouseButtons held, float x, float y) {
+            log.push_back(name + " move " + Name(held) + " at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
         };
-        b.KeyDown = [this, name](int key, int shift) { log.push_back(name + " key " + std::to_string(key) + "/" + std::to_string(shift)); };
+        b.KeyDown = [this, name](Key key, Modifiers modifiers) { log.push_back(name + " key " + Name(key) + "/" + Name(modifiers)); };
         return &b;
     }
 
-    void Mouse(InputEvent::Type type, float x, float y, int button = 0, int buttons = 0) {
+    void Mouse(InputEvent::Type type, float x, float y, MouseButton button = MouseButton::Left) {
         InputEvent e{type, x, y};
         e.button = button;
-        e.buttons = buttons;
         window.Dispatch(e);
     }
-    void Key(std::uint32_t vk, bool down, int modifiers = 0) {
+    void Move(float x, float y, MouseButtons held = {}) {
+        InputEvent e{InputEvent::Type::MouseMove, x, y};
+        e.buttons = held;
+        window.Dispatch(e);
+    }
+    void SendKey(Key key, bool down, Modifiers modifiers = {}) {
         InputEvent e{InputEvent::Type::Key};
-        e.key.record.keyCode = vk;
-        e.key.message = down ? kKeyPress : kKeyRelease;
-        e.modifiers = modifiers;
+        e.key = KeyEvent{key, down, modifiers};
         window.Dispatch(e);
     }
     std::string Last() const { return log.empty() ? "" : log.back(); }
@@ -59,72 +80,72 @@ protected:
 };
 
 TEST_F(WindowEvents, TheTopmostVisibleControlGetsTheMouseAndHiddenOnesAreNotThere) {
-    Mouse(InputEvent::Type::MouseMove, 130, 130);
-    EXPECT_EQ(Last(), "top move 0 at 30,30");
+    Move(130, 130);
+    EXPECT_EQ(Last(), "top move none at 30,30");
     top->SetVisible(false);
-    Mouse(InputEvent::Type::MouseMove, 130, 130);
-    EXPECT_EQ(Last(), "below move 0 at 10,10");
-    Mouse(InputEvent::Type::MouseMove, 10, 10);
+    Move(130, 130);
+    EXPECT_EQ(Last(), "below move none at 10,10");
+    Move(10, 10);
     EXPECT_EQ(Last(), "window move");
 }
 
 TEST_F(WindowEvents, ADisabledControlPassesTheMouseToTheWindowNotToWhatLiesBelow) {
     top->SetEnabled(false);
-    Mouse(InputEvent::Type::MouseMove, 130, 130);
+    Move(130, 130);
     EXPECT_EQ(Last(), "window move");
-    Mouse(InputEvent::Type::MouseDown, 130, 130, kLeftButton);
-    Mouse(InputEvent::Type::MouseUp, 130, 130, kLeftButton);
+    Mouse(InputEvent::Type::MouseDown, 130, 130, MouseButton::Left);
+    Mouse(InputEvent::Type::MouseUp, 130, 130, MouseButton::Left);
     EXPECT_EQ(Last(), "window move");
 }
 
 TEST_F(WindowEvents, AClickIsALeftPressAndReleaseOverTheSameControl) {
-    Mouse(InputEvent::Type::MouseDown, 410, 410, kLeftButton);
-    Mouse(InputEvent::Type::MouseUp, 410, 410, kLeftButton);
+    Mouse(InputEvent::Type::MouseDown, 410, 410, MouseButton::Left);
+    Mouse(InputEvent::Type::MouseUp, 410, 410, MouseButton::Left);
     EXPECT_EQ(Last(), "apart click");
     log.clear();
-    Mouse(InputEvent::Type::MouseDown, 410, 410, kLeftButton);
-    Mouse(InputEvent::Type::MouseUp, 130, 130, kLeftButton);  // released elsewhere
-    Mouse(InputEvent::Type::MouseDown, 410, 410, kRightButton);
-    Mouse(InputEvent::Type::MouseUp, 410, 410, kRightButton);  // not the left button
-    EXPECT_EQ(log, (std::vector<std::string>{"apart down 1 at 10,10", "apart down 2 at 10,10"}));
+    Mouse(InputEvent::Type::MouseDown, 410, 410, MouseButton::Left);
+    Mouse(InputEvent::Type::MouseUp, 130, 130, MouseButton::Left);  // released elsewhere
+    Mouse(InputEvent::Type::MouseDown, 410, 410, MouseButton::Right);
+    Mouse(InputEvent::Type::MouseUp, 410, 410, MouseButton::Right);  // not the left button
+    EXPECT_EQ(log, (std::vector<std::string>{"apart down left at 10,10", "apart down right at 10,10"}));
 }
 
 TEST_F(WindowEvents, ThePressedControlCapturesTheMouseUntilEveryButtonIsUp) {
-    Mouse(InputEvent::Type::MouseDown, 410, 410, kLeftButton);
-    Mouse(InputEvent::Type::MouseMove, 130, 130, 0, kLeftButton);
-    EXPECT_EQ(Last(), "apart move 1 at -270,-270");
-    Mouse(InputEvent::Type::MouseMove, 2000, 130, 0, kLeftButton);  // outside the scene: nobody's
-    EXPECT_EQ(Last(), "apart move 1 at -270,-270");
-    Mouse(InputEvent::Type::MouseUp, 130, 130, kLeftButton);
-    Mouse(InputEvent::Type::MouseMove, 130, 130);
-    EXPECT_EQ(Last(), "top move 0 at 30,30");
+    Mouse(InputEvent::Type::MouseDown, 410, 410, MouseButton::Left);
+    Move(130, 130, MouseButton::Left);
+    EXPECT_EQ(Last(), "apart move left at -270,-270");
+    Move(2000, 130, MouseButton::Left);  // outside the scene: nobody's
+    EXPECT_EQ(Last(), "apart move left at -270,-270");
+    Mouse(InputEvent::Type::MouseUp, 130, 130, MouseButton::Left);
+    Move(130, 130);
+    EXPECT_EQ(Last(), "top move none at 30,30");
 }
 
 TEST_F(WindowEvents, KeysGoToTheFocusWhichFollowsPressesAndSkipsUnavailableControls) {
-    Key('X', true);
-    EXPECT_EQ(Last(), "apart key 88/0");
-    Mouse(InputEvent::Type::MouseDown, 130, 130, kLeftButton);
-    Key(kKeyControl, true, kCtrlMask);
-    Key('P', true, kCtrlMask);
-    EXPECT_EQ(Last(), "top key 80/2");
-    Key(kKeyControl, false);
+    SendKey(Key::X, true);
+    EXPECT_EQ(Last(), "apart key X/none");
+    Mouse(InputEvent::Type::MouseDown, 130, 130, MouseButton::Left);
+    SendKey(Key::Ctrl, true, Modifier::Ctrl);
+    SendKey(Key::P, true, Modifier::Ctrl);
+    EXPECT_EQ(Last(), "top key P/Ctrl");
+    SendKey(Key::Ctrl, false);
     // Hidden, the focus moves on in tab order (top 2 -> apart 0), skipping what cannot take it.
     below->SetEnabled(false);
     top->SetVisible(false);
-    Key('R', true);
-    EXPECT_EQ(Last(), "apart key 82/0");
+    SendKey(Key::R, true);
+    EXPECT_EQ(Last(), "apart key R/none");
     apart->SetVisible(false);
-    Key('R', true);
-    EXPECT_EQ(Last(), "window key 82/0");
+    SendKey(Key::R, true);
+    EXPECT_EQ(Last(), "window key R/none");
 }
 
-TEST_F(WindowEvents, TheKeyboardFilterDropsKeysBeforeAnyHandlerAndItsModifiersFromTheMask) {
-    window.KeyboardFilter = [](const KeyEvent& e) { return e.record.keyCode == kKeyShift; };
-    window.FilteredModifiers = kShiftMask;
-    Key(kKeyShift, true, kShiftMask);
+TEST_F(WindowEvents, TheKeyboardFilterDropsKeysBeforeAnyHandlerAndItsModifiersFromTheRest) {
+    window.KeyboardFilter = [](const KeyEvent& e) { return e.key == Key::Shift; };
+    window.FilteredModifiers = Modifier::Shift;
+    SendKey(Key::Shift, true, Modifier::Shift);
     EXPECT_EQ(Last(), "");
-    Key('X', true, kShiftMask | kCtrlMask);
-    EXPECT_EQ(Last(), "apart key 88/2");
+    SendKey(Key::X, true, Modifiers{Modifier::Shift, Modifier::Ctrl});
+    EXPECT_EQ(Last(), "apart key X/Ctrl");
 }
 
 TEST_F(WindowEvents, ACloseRequestGoesToItsHandlerAndUnloadsOnlyWithoutOne) {
@@ -143,11 +164,11 @@ TEST_F(WindowEvents, AFailingHandlerEndsQuietly) {
         log.push_back("before");
         throw ToolkitError("a picture is missing");
     };
-    Mouse(InputEvent::Type::MouseDown, 410, 410, kLeftButton);
-    Mouse(InputEvent::Type::MouseUp, 410, 410, kLeftButton);
+    Mouse(InputEvent::Type::MouseDown, 410, 410, MouseButton::Left);
+    Mouse(InputEvent::Type::MouseUp, 410, 410, MouseButton::Left);
     EXPECT_EQ(Last(), "before");
-    Mouse(InputEvent::Type::MouseMove, 130, 130);
-    EXPECT_EQ(Last(), "top move 0 at 30,30");
+    Move(130, 130);
+    EXPECT_EQ(Last(), "top move none at 30,30");
 }
 
 TEST_F(WindowEvents, TimersTickOnTheWindowsClockWhileEnabled) {

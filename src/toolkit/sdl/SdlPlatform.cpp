@@ -10,7 +10,7 @@
 #include "toolkit/ToolkitError.h"
 #include "toolkit/sdl/FrontRequests.h"
 #include "toolkit/sdl/SceneRenderer.h"
-#include "toolkit/sdl/SdlKeys.h"
+#include "toolkit/sdl/SdlInput.h"
 #include "toolkit/sdl/WaylandShortcutsInhibitor.h"
 #include "toolkit/sdl/X11InputGrab.h"
 
@@ -29,20 +29,6 @@ constexpr CursorImage kCursorImages[] = {
     {CursorKind::C, "CURSOR_C.png", -1, -1},
     {CursorKind::D, "CURSOR_D.png", -1, -1},
 };
-
-int VbButton(Uint8 sdlButton) {
-    switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return kLeftButton;
-        case SDL_BUTTON_RIGHT: return kRightButton;
-        case SDL_BUTTON_MIDDLE: return kMiddleButton;
-        default: return 0;
-    }
-}
-
-int VbButtons(Uint32 state) {
-    return ((state & SDL_BUTTON_LMASK) ? kLeftButton : 0) | ((state & SDL_BUTTON_RMASK) ? kRightButton : 0) |
-           ((state & SDL_BUTTON_MMASK) ? kMiddleButton : 0);
-}
 
 SDL_Surface* SurfaceOf(const Picture& picture) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 32, SDL_PIXELFORMAT_ABGR8888);
@@ -184,25 +170,27 @@ std::optional<InputEvent> SdlPlatform::Translate(const void* raw) {
     switch (e.type) {
         case SDL_MOUSEMOTION:
             out.type = InputEvent::Type::MouseMove;
-            out.modifiers = ModifierMaskOf(Uint16(SDL_GetModState()));
             out.x = float(e.motion.x);
             out.y = float(e.motion.y);
-            out.buttons = VbButtons(e.motion.state);
+            out.buttons = MouseButtonsOf(e.motion.state);
             return out;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEBUTTONUP: {
+            const std::optional<MouseButton> button = MouseButtonOf(e.button.button);
+            if (!button) return std::nullopt;
             out.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
-            out.modifiers = ModifierMaskOf(Uint16(SDL_GetModState()));
             out.x = float(e.button.x);
             out.y = float(e.button.y);
-            out.button = VbButton(e.button.button);
-            if (out.button == 0) return std::nullopt;
+            out.button = *button;
             return out;
+        }
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             // The modifiers as they were when this key moved, not when the queue is read: a quick
-            // Alt+Tab must still carry the Alt flag if Alt was let go before it was handled.
-            return TranslateKeyEvent(e.key.keysym.sym, e.key.keysym.scancode, e.key.keysym.mod, e.type == SDL_KEYDOWN, e.key.timestamp);
+            // Alt+Tab must still carry Alt if Alt was let go before it was handled.
+            out.type = InputEvent::Type::Key;
+            out.key = TranslateKey(e.key.keysym.sym, e.key.keysym.scancode, e.key.keysym.mod, e.type == SDL_KEYDOWN);
+            return out;
         case SDL_QUIT:  // a signal or a log-out
             out.type = InputEvent::Type::Quit;
             return out;
