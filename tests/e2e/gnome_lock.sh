@@ -1,0 +1,282 @@
+#!/usr/bin/env bash
+# The lock on GNOME (Wayland): a headless GNOME Shell 43 with a virtual monitor, as a new user
+# would meet it, the keys typed through mutter's remote desktop interface so that they reach the
+# shell's own bindings and dialogs. The program is started as `./run.sh` starts it: with the build's
+# desktop entry written first, which is how GNOME knows it and remembers its answer.
+#  1. First start (the new entry waited for): GNOME asks "Allow inhibiting shortcuts"; Escape
+#     denies. The notice shows with one line on the error output, and the desktop's Super, Alt+F2,
+#     Print and Alt+Tab work over the book.
+#  2. Second start: GNOME remembers the denial (no dialog), and the notice says so again.
+#  3. The README's advance grant (the permission store's `gdbus` line), third start: no dialog, no
+#     notice, and Super, Alt+F2, Print and Alt+Tab do nothing.
+#  4. With no answer kept, the dialog's Allow (Enter) holds the shortcuts back, and the fifth start
+#     finds it remembered.
+#  5. Super+Escape gives the desktop its shortcuts back (the notice shows) until the book has the
+#     keyboard again.
+# The shell is asked for its state (the overview, the run dialog, the window switcher, the
+# screenshot tool, the dialog)
+# through its Eval method, which a small extension of the test's own opens (unsafe mode).
+source "$(dirname "$0")/lib.sh"
+LINE="the desktop keeps its shortcuts working"
+TOOLS=$(cd "$(dirname "$0")/tools" && pwd)
+
+for tool in gnome-shell dbus-run-session dbus-daemon gdbus setpriv /usr/libexec/xdg-permission-store; do
+    command -v "$tool" >/dev/null || e2e_fail "needs $tool (scripts/setup.sh --test installs it)"
+done
+/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || e2e_fail "needs python3-gi (scripts/setup.sh --test installs it)"
+
+# --- The session ----------------------------------------------------------------------------
+# As root, everything of the session runs as an ordinary user, with the program's folder copied
+# where that user can read it.
+chmod 755 "$E2E_TMP"
+G=$E2E_TMP/gnome
+mkdir -m 755 "$G"
+cp -rL "$E2E_BIN" "$G/bin"
+cp "$(dirname "$0")/../../scripts/build-desktop-entry.sh" "$G/build-desktop-entry.sh"
+chmod -R a+rX "$G/bin" "$G/build-desktop-entry.sh"
+mkdir -m 777 "$G/shots" && mkdir -m 700 "$G/run" "$G/home"
+e2e_unprivileged
+G_AS=("${E2E_AS[@]}")
+[ ${#E2E_AS[@]} = 0 ] || chown -R crayon-e2e: "$G/run" "$G/home"
+
+# The test's extension, enabled by a session mode of its own (the shell reads both from its data
+# folders), lets Eval and Screenshot answer.
+EXT=$G/data/gnome-shell/extensions/crayon-garden-test@localhost
+mkdir -p "$EXT" "$G/data/gnome-shell/modes"
+echo '{"parentMode": "user", "enabledExtensions": ["crayon-garden-test@localhost"]}' >"$G/data/gnome-shell/modes/crayon-garden-test.json"
+SHELL_VERSION=$(gnome-shell --version | grep -o '[0-9]\+' | head -n 1)
+echo "{\"uuid\": \"crayon-garden-test@localhost\", \"name\": \"Crayon Garden test\", \"description\": \"Opens Eval to the test\", \"shell-version\": [\"$SHELL_VERSION\"]}" >"$EXT/metadata.json"
+if [ "$SHELL_VERSION" -ge 45 ]; then  # extensions became modules
+    printf '%s\n' "import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';" \
+        'export default class extends Extension { enable() { global.context.unsafe_mode = true; } disable() {} }' >"$EXT/extension.js"
+else
+    printf 'function init() {}\nfunction enable() { global.context.unsafe_mode = true; }\nfunction disable() {}\n' >"$EXT/extension.js"
+fi
+chmod -R a+rX "$G/data"
+
+# The session's own buses: its session bus (dbus-run-session), and a bus standing for the system's,
+# which the shell insists on reaching (where there is none, as in a container).
+cat >"$G/session.sh" <<EOF
+#!/bin/sh
+dbus-daemon --session --address="unix:path=$G/run/system_bus" --fork --print-pid >"$G/run/system_bus.pid"
+echo "\$DBUS_SESSION_BUS_ADDRESS" >"$G/run/bus.new" && mv "$G/run/bus.new" "$G/run/bus"
+exec gnome-shell --headless --wayland --no-x11 --wayland-display=wayland-gnome --virtual-monitor 1024x768 --mode=crayon-garden-test
+EOF
+chmod a+rx "$G/session.sh"
+G_ENV=(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$G/home" XDG_RUNTIME_DIR="$G/run" XDG_DATA_DIRS="$G/data:/usr/local/share:/usr/share"
+       DBUS_SYSTEM_BUS_ADDRESS="unix:path=$G/run/system_bus" XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland)
+"${G_AS[@]}" "${G_ENV[@]}" dbus-run-session -- "$G/session.sh" >"$G/shell.log" 2>&1 &
+E2E_PIDS+=($!)
+for _ in $(seq 100); do [ -f "$G/run/bus" ] && break; sleep 0.1; done
+[ -f "$G/run/bus" ] || e2e_fail "the session bus did not start: $(cat "$G/shell.log")"
+E2E_PIDS+=($(cat "$G/run/system_bus.pid" 2>/dev/null || true))
+
+g() { "${G_AS[@]}" "${G_ENV[@]}" WAYLAND_DISPLAY=wayland-gnome DBUS_SESSION_BUS_ADDRESS="$(cat "$G/run/bus")" "$@"; }
+
+# The shell's answer to a line of JavaScript, as text.
+g_eval() {
+    local answer
+    answer=$(g gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.gnome.Shell.Eval "$1" 2>&1) || { echo "(no answer: $answer)"; return 0; }
+    answer=${answer#"(true, '"}
+    answer=${answer%"')"}
+    answer=${answer#\"}
+    echo "${answer%\"}"
+}
+g_shot() {
+    g gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell/Screenshot \
+        --method org.gnome.Shell.Screenshot.Screenshot false false "$1" >/dev/null
+}
+PERMISSIONS=(--dest org.freedesktop.impl.portal.PermissionStore --object-path /org/freedesktop/impl/portal/PermissionStore)
+g_answer_kept() {
+    g gdbus call --session "${PERMISSIONS[@]}" --method org.freedesktop.impl.portal.PermissionStore.Lookup gnome shortcuts-inhibitor 2>&1 |
+        grep -o "'crayon-garden.desktop': \['[A-Z]*'\]" || echo none
+}
+
+# What the shell shows over the book: the overview, the run dialog (Alt+F2), the window switcher
+# (Alt+Tab), the screenshot tool (Print), a modal dialog, and which is the focused window.
+STATE='const open = a => a && a.visible ? "yes" : "no";
+const dialog = (function find(a) { return a.visible && ((a.text || "").includes("inhibit") || a.get_children().some(find)); })(Main.layoutManager.modalDialogGroup);
+const w = global.display.focus_window;
+`overview=${Main.overview.visible ? "yes" : "no"} run=${open(Main.runDialog)} switcher=${Main.uiGroup.get_children().some(a => a.constructor.name.endsWith("SwitcherPopup") && a.visible) ? "yes" : "no"} screenshot=${open(Main.screenshotUI)} modal=${Main.modalCount} shortcuts-dialog=${dialog ? "yes" : "no"} focus=${w ? w.get_wm_class() : "none"}`'
+g_state() { g_eval "$STATE"; }
+# Waits (up to $2 tenths of a second) until the shell's state holds the word $1.
+g_wait_state() {
+    for _ in $(seq "${2:-50}"); do
+        [[ " $(g_state) " == *" $1 "* ]] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+for _ in $(seq 120); do
+    [ "$(g_eval 'String(global.context.unsafe_mode && !Main.layoutManager._startingUp)')" = true ] && break
+    kill -0 "${E2E_PIDS[0]}" 2>/dev/null || e2e_fail "GNOME Shell ended while starting: $(tail -n 30 "$G/shell.log")"
+    sleep 0.5
+done
+[ "$(g_eval 'String(global.context.unsafe_mode)')" = true ] ||
+    e2e_fail "GNOME Shell did not start in 60 s, or its Eval does not answer: $(g_eval 1) $(tail -n 30 "$G/shell.log")"
+# A session starts in the overview; a new user closes it first.
+g_eval 'Main.overview.hide()' >/dev/null
+g_wait_state overview=no || e2e_fail "the overview does not close: $(g_state)"
+
+# The keyboard, typed through mutter (see tools/gnome_keys.py).
+mkfifo -m 666 "$G/keys"
+(exec sleep 86400 >"$G/keys") &
+E2E_PIDS+=($!)
+(exec "${G_AS[@]}" "${G_ENV[@]}" DBUS_SESSION_BUS_ADDRESS="$(cat "$G/run/bus")" /usr/bin/python3 "$TOOLS/gnome_keys.py" <"$G/keys" >"$G/keys.log" 2>&1) &
+E2E_PIDS+=($!)
+for _ in $(seq 50); do grep -q ready "$G/keys.log" 2>/dev/null && break; sleep 0.1; done
+grep -q ready "$G/keys.log" || e2e_fail "mutter's remote desktop does not take keys: $(cat "$G/keys.log")"
+g_key() {
+    local before
+    before=$(grep -c done "$G/keys.log" || true)
+    echo "$*" >"$G/keys"
+    for _ in $(seq 50); do [ "$(grep -c done "$G/keys.log" || true)" -gt "$before" ] && break; sleep 0.05; done
+    sleep 0.3  # the shell's answer to the key
+}
+
+# --- The program ----------------------------------------------------------------------------
+notice_shown() { [ "$(e2e_region_differs "$1" 216x140+804+100 "$E2E_BIN/PICTURE/SHORTCUTS.JPG")" = 0 ]; }
+RUN=0
+# Starts the program as ./run.sh does: the build's desktop entry first.
+start() {
+    RUN=$((RUN + 1))
+    g "$G/build-desktop-entry.sh" "$G/bin/crayon-garden"
+    (exec "${G_AS[@]}" "${G_ENV[@]}" WAYLAND_DISPLAY=wayland-gnome DBUS_SESSION_BUS_ADDRESS="$(cat "$G/run/bus")" \
+        SDL_AUDIODRIVER=dummy "$G/bin/crayon-garden" >"$E2E_TMP/program.log" 2>&1) &
+    E2E_PROGRAM=$!
+    E2E_PIDS+=("$E2E_PROGRAM")
+}
+# Waits until the scene shows: page 1 (proved by e2e_expect_sound_start) and start-up over.
+wait_scene() {
+    local shot=$G/shots/run$RUN.png
+    for _ in $(seq 60); do
+        g_shot "$shot" 2>/dev/null || true
+        [ -f "$shot" ] && [ "$(e2e_region_differs "$shot" 750x600+30+29 "$E2E_BIN/PICTURE/01.GIF")" = 0 ] && break
+        e2e_running || break
+        sleep 0.3
+    done
+    e2e_running || e2e_fail "run $RUN: the program ended: $(cat "$E2E_TMP/program.log")"
+    e2e_expect_sound_start "$E2E_BIN" "$shot"
+}
+# Fails unless, after the second pause of start-up and the time the program gives the desktop to
+# answer, the notice shows ($1 = yes) or not (no), with its one line on the error output or none.
+expect_notice() {
+    local shown=no lines
+    for _ in $(seq 30); do
+        g_shot "$G/shots/notice.png"
+        notice_shown "$G/shots/notice.png" && shown=yes
+        [ $shown = "$1" ] && [ "$1" = yes ] && break
+        sleep 0.2
+    done
+    [ $shown = "$1" ] || e2e_fail "run $RUN: the notice that the desktop keeps its shortcuts: expected $1, found $shown ($(g_state))"
+    lines=$(grep -c "$LINE" "$E2E_TMP/program.log" || true)
+    [ "$lines" = "$([ "$1" = yes ] && echo 1 || echo 0)" ] || e2e_fail "run $RUN: $lines lines about the shortcuts: $(cat "$E2E_TMP/program.log")"
+}
+# The desktop's keys over the book: whether each reaches the shell ($1 = yes) or not (no).
+expect_desktop_keys() {
+    local state
+    g_key Super_L
+    state=$(g_state)
+    [[ "$state" == *"overview=$1 "* ]] || e2e_fail "run $RUN: Super, expected overview=$1: $state"
+    [ "$1" = no ] || { g_key Escape; g_wait_state overview=no || e2e_fail "run $RUN: the overview stayed: $(g_state)"; }
+    g_key Alt_L+F2
+    state=$(g_state)
+    [[ "$state" == *"run=$1 "* ]] || e2e_fail "run $RUN: Alt+F2, expected run=$1: $state"
+    [ "$1" = no ] || { g_key Escape; g_wait_state run=no || e2e_fail "run $RUN: the run dialog stayed: $(g_state)"; }
+    g_key Print
+    state=$(g_state)
+    [[ "$state" == *"screenshot=$1 "* ]] || e2e_fail "run $RUN: Print, expected screenshot=$1: $state"
+    [ "$1" = no ] || { g_key Escape; g_wait_state screenshot=no || e2e_fail "run $RUN: the screenshot tool stayed: $(g_state)"; }
+    # The switcher shows while Alt is held.
+    g_key down Alt_L
+    g_key Tab
+    sleep 0.4
+    state=$(g_state)
+    g_key up Alt_L
+    [[ "$state" == *"switcher=$1 "* ]] || e2e_fail "run $RUN: Alt+Tab, expected switcher=$1: $state"
+    g_wait_state focus=crayon-garden || e2e_fail "run $RUN: the book lost the keyboard: $(g_state)"
+    e2e_running || e2e_fail "run $RUN: the program ended: $(cat "$E2E_TMP/program.log")"
+}
+stop() {
+    kill "$E2E_PROGRAM"
+    for _ in $(seq 50); do e2e_running || break; sleep 0.1; done
+    e2e_running && e2e_fail "run $RUN: the program did not end when asked to"
+    true
+}
+expect_no_dialog() {
+    for _ in $(seq 20); do
+        [[ "$(g_state)" == *"shortcuts-dialog=no"* ]] || e2e_fail "run $RUN: GNOME asked again: $(g_state)"
+        sleep 0.2
+    done
+}
+
+# 1. Denied.
+start
+g_wait_state shortcuts-dialog=yes 200 || e2e_fail "GNOME never asked to allow inhibiting shortcuts: $(g_state) (program: $(cat "$E2E_TMP/program.log"))"
+e2e_running || e2e_fail "the program ended: $(cat "$E2E_TMP/program.log")"
+g_key Escape
+g_wait_state shortcuts-dialog=no || e2e_fail "Escape did not close GNOME's dialog: $(g_state)"
+wait_scene
+expect_notice yes
+[ "$(g_answer_kept)" = "'crayon-garden.desktop': ['DENIED']" ] || e2e_fail "GNOME kept no denial for the build's entry: $(g_answer_kept)"
+expect_desktop_keys yes
+echo "gnome_lock: denied, the notice shows with one line, and Super, Alt+F2, Print and Alt+Tab work over the book"
+stop
+
+# 2. The denial is remembered.
+start
+expect_no_dialog
+wait_scene
+expect_notice yes
+stop
+echo "gnome_lock: the denial is remembered: no dialog, the notice again"
+
+# 3. The README's advance grant.
+g gdbus call --session "${PERMISSIONS[@]}" --method org.freedesktop.impl.portal.PermissionStore.SetPermission \
+    gnome true shortcuts-inhibitor crayon-garden.desktop "['GRANTED']" >/dev/null
+start
+expect_no_dialog
+wait_scene
+expect_notice no
+expect_desktop_keys no
+stop
+echo "gnome_lock: granted in advance, no dialog, no notice, Super, Alt+F2, Print and Alt+Tab do nothing"
+
+# 4. Allowed in the dialog, then remembered.
+g gdbus call --session "${PERMISSIONS[@]}" --method org.freedesktop.impl.portal.PermissionStore.DeletePermission \
+    gnome shortcuts-inhibitor crayon-garden.desktop >/dev/null
+start
+g_wait_state shortcuts-dialog=yes 200 || e2e_fail "with no answer kept, GNOME did not ask: $(g_state)"
+g_key Return
+g_wait_state shortcuts-dialog=no || e2e_fail "Enter did not close GNOME's dialog: $(g_state)"
+wait_scene
+expect_notice no
+expect_desktop_keys no
+stop
+[ "$(g_answer_kept)" = "'crayon-garden.desktop': ['GRANTED']" ] || e2e_fail "GNOME kept no grant for the build's entry: $(g_answer_kept)"
+start
+expect_no_dialog
+wait_scene
+expect_notice no
+expect_desktop_keys no
+echo "gnome_lock: allowed in the dialog, the shortcuts are held back, and the next start finds it remembered"
+
+# 5. Super+Escape, GNOME's way out for a grown-up, gives the desktop its shortcuts back: the notice
+# says so. Back in the book (Alt+Tab to it), the program asks again and GNOME, remembering the
+# answer, holds them back again: the notice goes.
+g_key Super_L+Escape
+expect_notice yes
+g_key Super_L
+[[ "$(g_state)" == *"overview=yes "* ]] || e2e_fail "Super+Escape did not give the desktop its shortcuts back: $(g_state)"
+g_key Escape
+g_key Alt_L+Tab
+for _ in $(seq 30); do
+    g_shot "$G/shots/notice.png"
+    notice_shown "$G/shots/notice.png" || break
+    sleep 0.2
+done
+! notice_shown "$G/shots/notice.png" || e2e_fail "back in the book after Super+Escape, the notice stays: $(g_state)"
+expect_desktop_keys no
+echo "gnome_lock: Super+Escape gives the desktop its shortcuts back, with the notice, until the book has the keyboard again"
