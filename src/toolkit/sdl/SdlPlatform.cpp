@@ -12,6 +12,7 @@
 #include "toolkit/sdl/SceneRenderer.h"
 #include "toolkit/sdl/SdlInput.h"
 #include "toolkit/sdl/WaylandShortcutsInhibitor.h"
+#include "toolkit/sdl/WindowSurfaceScene.h"
 #include "toolkit/sdl/X11InputGrab.h"
 
 namespace cg {
@@ -75,6 +76,7 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory, Pixel coverColour) 
     if (renderer_ == nullptr) throw ToolkitError(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(renderer_, Frame::kWidth, Frame::kHeight);
     keepsPixels_ = KeepsItsPixels(renderer_);
+    if (keepsPixels_) surfaceScene_ = std::make_unique<WindowSurfaceScene>(window_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_XBGR8888, SDL_TEXTUREACCESS_STREAMING, Frame::kWidth, Frame::kHeight);
     if (texture_ == nullptr) throw ToolkitError(std::string("cannot make the scene texture: ") + SDL_GetError());
 
@@ -107,6 +109,7 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory, Pixel coverColour) 
 }
 
 SdlPlatform::~SdlPlatform() {
+    surfaceScene_.reset();
     frontRequests_.reset();
     if (x11Grab_) x11Grab_->Release();
     waylandInhibitor_.reset();
@@ -229,7 +232,16 @@ InputEvent SdlPlatform::TranslateWindowEvent(int windowEvent) {
     return out;
 }
 
-void SdlPlatform::Present(const Frame& frame, const std::vector<ScreenRect>& changed) {
+void SdlPlatform::Present(const Frame& frame, const std::vector<ScreenRect>& parts) {
+    // Drawn in software, the scene goes straight into the window's surface.
+    if (surfaceScene_) {
+        if (surfaceScene_->Present(frame, parts)) return;
+        surfaceScene_.reset();
+    }
+    // The renderer's texture has not seen the frames drawn without it.
+    static const std::vector<ScreenRect> kWhole{{0, 0, Frame::kWidth, Frame::kHeight}};
+    const std::vector<ScreenRect>& changed = everPresented_ ? parts : kWhole;
+    everPresented_ = true;
     // The texture keeps the last frame: only what changed is copied into it.
     bool whole = false;
     for (const ScreenRect& r : changed) {
@@ -312,6 +324,7 @@ void SdlPlatform::DrawCover() {
         SDL_RenderCopy(renderer_, titleCard_, nullptr, &centred);
     }
     SDL_RenderPresent(renderer_);
+    if (surfaceScene_) surfaceScene_->Invalidate();
 }
 
 SDL_Cursor* SdlPlatform::CursorFor(CursorKind cursor, const Picture* customIcon) {

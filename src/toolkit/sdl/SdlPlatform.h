@@ -15,6 +15,7 @@ namespace cg {
 class FrontRequests;
 class X11InputGrab;
 class WaylandShortcutsInhibitor;
+class WindowSurfaceScene;
 
 // The real platform: one borderless SDL window covering the screen, the 1024 x 768 scene scaled
 // to it with its aspect kept, pointer positions mapped back.
@@ -84,6 +85,10 @@ private:
     bool shortcutsOpen_ = false;           // as last told to the program
     bool shortcutsEverOpen_ = false;       // said on the error output, once a run
     bool keepsPixels_ = false;  // the renderer's target keeps the last frame between presents
+    // Draws the scene when the renderer draws in software; none where the window's surface is of
+    // another kind, and then the renderer draws it.
+    std::unique_ptr<WindowSurfaceScene> surfaceScene_;
+    bool everPresented_ = false;  // a frame went through the renderer's texture
     bool keyboardLocked_ = false;
     bool minimized_ = false;
     bool shown_ = false;   // the program shows its scene

@@ -1,0 +1,224 @@
+#include "toolkit/SceneScaler.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace cg {
+namespace {
+
+// Packed per-channel arithmetic: red and blue (or green and alpha) side by side, 16 bits each,
+// so a 256-weighted sum of them never carries into the other.
+constexpr std::uint32_t kLanes = 0x00FF00FFu;
+constexpr std::uint32_t kHalf = 0x00800080u;
+
+std::uint32_t Weighted(std::uint32_t rb, std::uint32_t ga) { return ((rb >> 8) & kLanes) | (ga & ~kLanes); }
+
+// The first index in [from, to) for which pred holds, pred being false then true along the range.
+template <typename Pred>
+int FirstWhere(int from, int to, Pred pred) {
+    while (from < to) {
+        const int mid = from + (to - from) / 2;
+        if (pred(mid)) to = mid;
+        else from = mid + 1;
+    }
+    return from;
+}
+
+}  // namespace
+
+SceneScaler::Axis::Axis(int sourceLength, int screenLength) {
+    // In units of 1 / screenLength of a source pixel, source pixel j spans [j m, (j + 1) m) and
+    // screen pixel i spans [i n, (i + 1) n).
+    const std::int64_t n = sourceLength, m = screenLength;
+    first.reserve(std::size_t(m));
+    tapsAt.reserve(std::size_t(m) + 1);
+    tapsAt.push_back(0);
+    std::vector<std::uint16_t> taps;
+    for (std::int64_t i = 0; i < m; ++i) {
+        const std::int64_t low = i * n, high = (i + 1) * n;
+        std::int64_t from = low / m;
+        const std::int64_t last = (high - 1) / m;
+        // Weights from the running sum of the cover, so that they add up to exactly 256.
+        taps.clear();
+        int given = 0;
+        for (std::int64_t j = from; j <= last; ++j) {
+            const std::int64_t covered = std::min(high, (j + 1) * m) - low;
+            const int upTo = int((covered * 256 + n / 2) / n);
+            taps.push_back(std::uint16_t(upTo - given));
+            given = upTo;
+        }
+        // A sliver too thin to count is not read at all.
+        std::size_t begin = 0, end = taps.size();
+        while (taps[begin] == 0) ++begin;
+        while (taps[end - 1] == 0) --end;
+        first.push_back(int(from + std::int64_t(begin)));
+        weight.insert(weight.end(), taps.begin() + std::ptrdiff_t(begin), taps.begin() + std::ptrdiff_t(end));
+        tapsAt.push_back(int(weight.size()));
+        maxTaps = std::max(maxTaps, int(end - begin));
+    }
+}
+
+std::pair<int, int> SceneScaler::Axis::ScreenSpanOf(int from, int to) const {
+    const int length = int(first.size());
+    const int begin = FirstWhere(0, length, [&](int i) { return first[std::size_t(i)] + Taps(i) > from; });
+    const int end = FirstWhere(begin, length, [&](int i) { return first[std::size_t(i)] >= to; });
+    return {begin, end};
+}
+
+namespace {
+
+ScreenRect Fitted(int sceneWidth, int sceneHeight, int screenWidth, int screenHeight) {
+    int width = screenWidth, height = screenHeight;
+    if (std::int64_t(screenWidth) * sceneHeight <= std::int64_t(screenHeight) * sceneWidth)
+        height = int(std::int64_t(screenWidth) * sceneHeight / sceneWidth);
+    else
+        width = int(std::int64_t(screenHeight) * sceneWidth / sceneHeight);
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    const int left = (screenWidth - width) / 2, top = (screenHeight - height) / 2;
+    return {left, top, left + width, top + height};
+}
+
+}  // namespace
+
+SceneScaler::SceneScaler(int sceneWidth, int sceneHeight, int screenWidth, int screenHeight, RedAt redAt)
+    : sceneWidth_(sceneWidth),
+      sceneHeight_(sceneHeight),
+      screenWidth_(screenWidth),
+      screenHeight_(screenHeight),
+      redAt_(redAt),
+      area_(Fitted(sceneWidth, sceneHeight, screenWidth, screenHeight)),
+      across_(sceneWidth, area_.Width()),
+      down_(sceneHeight, area_.Height()),
+      rows_(std::size_t(down_.maxTaps) * std::size_t(area_.Width())),
+      rowHeld_(std::size_t(down_.maxTaps), -1),
+      screenOrdered_(std::size_t(sceneWidth)) {}
+
+std::vector<ScreenRect> SceneScaler::Bars() const {
+    const ScreenRect bars[] = {
+        {0, 0, screenWidth_, area_.top},
+        {0, area_.bottom, screenWidth_, screenHeight_},
+        {0, area_.top, area_.left, area_.bottom},
+        {area_.right, area_.top, screenWidth_, area_.bottom},
+    };
+    std::vector<ScreenRect> out;
+    for (const ScreenRect& bar : bars)
+        if (!bar.Empty()) out.push_back(bar);
+    return out;
+}
+
+ScreenRect SceneScaler::ScreenPartOf(const ScreenRect& sceneRect) const {
+    const ScreenRect inside = sceneRect.Intersect({0, 0, sceneWidth_, sceneHeight_});
+    if (inside.Empty()) return {};
+    const auto [left, right] = across_.ScreenSpanOf(inside.left, inside.right);
+    const auto [top, bottom] = down_.ScreenSpanOf(inside.top, inside.bottom);
+    return ScreenRect{left, top, right, bottom}.Offset(area_.left, area_.top);
+}
+
+std::uint32_t SceneScaler::ToScreen(std::uint32_t p) const {
+    if (redAt_ == RedAt::ThirdByte) p = (p & 0x0000FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+    return p | 0xFF000000u;
+}
+
+void SceneScaler::ScaleRow(const Pixel* sceneRow, int left, int right, std::uint32_t* out) {
+    if (across_.maxTaps > 2) {
+        for (int x = left; x < right; ++x) {
+            const Pixel* source = sceneRow + across_.first[std::size_t(x)];
+            const std::uint16_t* weights = across_.weight.data() + across_.tapsAt[std::size_t(x)];
+            const int taps = across_.Taps(x);
+            std::uint32_t rb = kHalf, ga = kHalf;
+            for (int t = 0; t < taps; ++t) {
+                rb += (source[t] & kLanes) * weights[t];
+                ga += ((source[t] >> 8) & kLanes) * weights[t];
+            }
+            *out++ = ToScreen(Weighted(rb, ga));
+        }
+        return;
+    }
+    // Enlarged, most screen pixels lie within one scene pixel and only those across an edge
+    // blend two. The scene's pixels are put in the screen's order once, before they are spread.
+    const int from = across_.first[std::size_t(left)];
+    const int to = across_.first[std::size_t(right) - 1] + across_.Taps(right - 1);
+    for (int i = from; i < to; ++i) screenOrdered_[std::size_t(i)] = ToScreen(sceneRow[i]);
+    const std::uint32_t* source = screenOrdered_.data();
+    for (int x = left; x < right; ++x) {
+        const std::uint32_t* at = source + across_.first[std::size_t(x)];
+        if (across_.Taps(x) == 1) {
+            *out++ = at[0];
+            continue;
+        }
+        const std::uint16_t* weights = across_.weight.data() + across_.tapsAt[std::size_t(x)];
+        const std::uint32_t rb = kHalf + (at[0] & kLanes) * weights[0] + (at[1] & kLanes) * weights[1];
+        const std::uint32_t ga = kHalf + ((at[0] >> 8) & kLanes) * weights[0] + ((at[1] >> 8) & kLanes) * weights[1];
+        *out++ = Weighted(rb, ga);
+    }
+}
+
+namespace {
+
+// Two rows blended byte by byte in 16 bits, the same sums as the packed ones, which compilers
+// turn into vector code.
+void BlendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint16_t upperWeight, std::uint16_t lowerWeight,
+               std::uint32_t* out, int width) {
+    const auto* a = reinterpret_cast<const std::uint8_t*>(upper);
+    const auto* b = reinterpret_cast<const std::uint8_t*>(lower);
+    auto* o = reinterpret_cast<std::uint8_t*>(out);
+    for (int i = 0; i < width * 4; ++i) {
+        const std::uint16_t sum = std::uint16_t(std::uint16_t(a[i] * upperWeight) + std::uint16_t(b[i] * lowerWeight) + 128u);
+        o[i] = std::uint8_t(sum >> 8);
+    }
+}
+
+}  // namespace
+
+void SceneScaler::Scale(const Pixel* scene, const ScreenRect& screenPart, void* screen, int screenPitch) {
+    const ScreenRect part = screenPart.Intersect(area_).Offset(-area_.left, -area_.top);
+    if (part.Empty()) return;
+    const int width = part.Width();
+    const std::size_t rowLength = std::size_t(area_.Width());
+    std::fill(rowHeld_.begin(), rowHeld_.end(), -1);
+    const auto rowScaled = [&](int sceneRow) -> const std::uint32_t* {
+        const std::size_t slot = std::size_t(sceneRow % down_.maxTaps);
+        std::uint32_t* row = rows_.data() + slot * rowLength;
+        if (rowHeld_[slot] != sceneRow) {
+            ScaleRow(scene + std::size_t(sceneRow) * std::size_t(sceneWidth_), part.left, part.right, row);
+            rowHeld_[slot] = sceneRow;
+        }
+        return row;
+    };
+    for (int y = part.top; y < part.bottom; ++y) {
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<char*>(screen) + std::ptrdiff_t(y + area_.top) * screenPitch) +
+                    part.left + area_.left;
+        const int firstRow = down_.first[std::size_t(y)];
+        const std::uint16_t* weights = down_.weight.data() + down_.tapsAt[std::size_t(y)];
+        const int taps = down_.Taps(y);
+        if (taps == 1) {
+            std::memcpy(out, rowScaled(firstRow), std::size_t(width) * 4);
+        } else if (taps == 2) {
+            const std::uint32_t* upper = rowScaled(firstRow);
+            BlendRows(upper, rowScaled(firstRow + 1), weights[0], weights[1], out, width);
+        } else {
+            for (int t = 0; t < taps; ++t) rowScaled(firstRow + t);
+            for (int x = 0; x < width; ++x) {
+                std::uint32_t rb = kHalf, ga = kHalf;
+                for (int t = 0; t < taps; ++t) {
+                    const std::uint32_t p = rows_[std::size_t((firstRow + t) % down_.maxTaps) * rowLength + std::size_t(x)];
+                    rb += (p & kLanes) * weights[t];
+                    ga += ((p >> 8) & kLanes) * weights[t];
+                }
+                out[x] = Weighted(rb, ga);
+            }
+        }
+    }
+}
+
+void SceneScaler::Fill(const ScreenRect& rect, Pixel colour, void* screen, int screenPitch) const {
+    const ScreenRect inside = rect.Intersect({0, 0, screenWidth_, screenHeight_});
+    const std::uint32_t value = ToScreen(colour);
+    for (int y = inside.top; y < inside.bottom; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(screen) + std::ptrdiff_t(y) * screenPitch);
+        std::fill(row + inside.left, row + inside.right, value);
+    }
+}
+
+}  // namespace cg

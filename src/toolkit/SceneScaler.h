@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/Colour.h"
+#include "toolkit/ScreenRect.h"
+
+namespace cg {
+
+// Scales the scene onto a screen of another size, its aspect kept and centred, one screen
+// rectangle at a time. Each screen pixel is the average of the scene pixels under it, weighted by
+// how much of it each covers: enlarged, every scene pixel keeps its true width (nearest-pixel
+// scaling draws some one screen pixel wide and some two) and an edge is blended over at most one
+// screen pixel, so lines stay as sharp as the screen allows; at a whole-number scale it is an exact
+// copy of each pixel. A screen pixel depends only on where it lies, so scaling a part gives the
+// very pixels that scaling the whole scene gives there: only what changed needs scaling again.
+class SceneScaler {
+public:
+    // How the screen's 32-bit pixels hold the colours: red in the low byte as in the scene, or
+    // in the third byte (X11's and most desktops' own order).
+    enum class RedAt { LowByte, ThirdByte };
+
+    SceneScaler(int sceneWidth, int sceneHeight, int screenWidth, int screenHeight, RedAt redAt);
+
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+    // Where the scaled scene lies on the screen.
+    ScreenRect Area() const { return area_; }
+    // The screen outside the scene: the letterbox bars, none when the scene fills the screen.
+    std::vector<ScreenRect> Bars() const;
+    // The screen pixels whose colour depends on the scene pixels of sceneRect.
+    ScreenRect ScreenPartOf(const ScreenRect& sceneRect) const;
+
+    // Draws the part of the scaled scene that lies in screenPart (within Area()) into the screen,
+    // whose rows are screenPitch bytes apart. The screen's pixels come out opaque.
+    void Scale(const Pixel* scene, const ScreenRect& screenPart, void* screen, int screenPitch);
+    // Fills rect of the screen with one colour (0xBBGGRR, as in the scene).
+    void Fill(const ScreenRect& rect, Pixel colour, void* screen, int screenPitch) const;
+
+private:
+    // Which source pixels make one screen pixel along one axis, and how much each counts.
+    struct Axis {
+        std::vector<int> first;             // per screen pixel: the first source pixel it covers
+        std::vector<int> tapsAt;            // per screen pixel, and one more: where its weights start
+        std::vector<std::uint16_t> weight;  // out of 256, summing to 256 per screen pixel
+        int maxTaps = 1;
+
+        Axis(int sourceLength, int screenLength);
+        int Taps(int i) const { return tapsAt[std::size_t(i) + 1] - tapsAt[std::size_t(i)]; }
+        // The first and one past the last screen pixel (area-relative) that read source [from, to).
+        std::pair<int, int> ScreenSpanOf(int from, int to) const;
+    };
+
+    void ScaleRow(const Pixel* sceneRow, int left, int right, std::uint32_t* out);
+    std::uint32_t ToScreen(std::uint32_t p) const;
+
+    int sceneWidth_, sceneHeight_, screenWidth_, screenHeight_;
+    RedAt redAt_;
+    ScreenRect area_;
+    Axis across_, down_;
+    // Scene rows already scaled across for the part being drawn, by scene row modulo their count.
+    std::vector<std::uint32_t> rows_;
+    std::vector<int> rowHeld_;
+    std::vector<std::uint32_t> screenOrdered_;  // one scene row in the screen's order
+};
+
+}  // namespace cg

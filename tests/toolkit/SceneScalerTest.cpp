@@ -1,0 +1,146 @@
+#include "toolkit/SceneScaler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace cg {
+namespace {
+
+constexpr int kSceneWidth = 1024, kSceneHeight = 768;
+
+struct Screen {
+    int width, height;
+    std::vector<std::uint32_t> pixels;
+    Screen(int w, int h) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), 0x12345678u) {}
+    int Pitch() const { return width * 4; }
+};
+
+std::vector<Pixel> RandomScene(std::mt19937& random) {
+    std::vector<Pixel> scene(std::size_t(kSceneWidth) * kSceneHeight);
+    for (Pixel& p : scene) p = random() & 0x00FFFFFFu;
+    return scene;
+}
+
+void ScaleWhole(SceneScaler& scaler, const std::vector<Pixel>& scene, Screen& screen) {
+    for (const ScreenRect& bar : scaler.Bars()) scaler.Fill(bar, 0, screen.pixels.data(), screen.Pitch());
+    scaler.Scale(scene.data(), scaler.Area(), screen.pixels.data(), screen.Pitch());
+}
+
+// What a frame changes after another: a scattering of rectangles, along the edges too, and some
+// one pixel wide, where a part scaled alone is most likely to come out a pixel off.
+std::vector<ScreenRect> Changes(std::mt19937& random) {
+    std::vector<ScreenRect> changes = {{0, 0, 1, 1}, {1023, 767, 1024, 768}, {0, 300, 1024, 301}, {511, 0, 512, 768}};
+    for (int i = 0; i < 40; ++i) {
+        const int left = int(random() % kSceneWidth), top = int(random() % kSceneHeight);
+        const int right = left + 1 + int(random() % std::uint32_t(std::min(60, kSceneWidth - left)));
+        const int bottom = top + 1 + int(random() % std::uint32_t(std::min(60, kSceneHeight - top)));
+        changes.push_back({left, top, right, bottom});
+    }
+    return changes;
+}
+
+// A frame that scales only the parts that changed leaves the screen exactly as scaling the whole
+// new scene would: enlarged by a fraction, by more than two, barely (a fraction of a pixel per
+// pixel), reduced, and unscaled; with red in either byte.
+TEST(SceneScaler, ScalingOnlyTheChangedPartsGivesTheWholeFramesPixels) {
+    const struct {
+        int width, height;
+        SceneScaler::RedAt redAt;
+    } screens[] = {
+        {1920, 1080, SceneScaler::RedAt::ThirdByte}, {3840, 2160, SceneScaler::RedAt::ThirdByte},
+        {1280, 800, SceneScaler::RedAt::LowByte},    {1366, 768, SceneScaler::RedAt::ThirdByte},
+        {800, 600, SceneScaler::RedAt::ThirdByte},   {1024, 768, SceneScaler::RedAt::LowByte},
+    };
+    for (const auto& size : screens) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height);
+        std::mt19937 random(7);
+        SceneScaler scaler(kSceneWidth, kSceneHeight, size.width, size.height, size.redAt);
+        std::vector<Pixel> scene = RandomScene(random);
+        Screen partly(size.width, size.height), wholly(size.width, size.height);
+        ScaleWhole(scaler, scene, partly);
+        for (int frame = 0; frame < 3; ++frame) {
+            const std::vector<ScreenRect> changes = Changes(random);
+            for (const ScreenRect& change : changes)
+                for (int y = change.top; y < change.bottom; ++y)
+                    for (int x = change.left; x < change.right; ++x) scene[std::size_t(y) * kSceneWidth + std::size_t(x)] ^= 0x00A5C3E1u;
+            for (const ScreenRect& change : changes) scaler.Scale(scene.data(), scaler.ScreenPartOf(change), partly.pixels.data(), partly.Pitch());
+        }
+        ScaleWhole(scaler, scene, wholly);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < wholly.pixels.size(); ++i) differing += partly.pixels[i] != wholly.pixels[i];
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
+// Fitted with its aspect kept and centred; the bars and the scene together cover the screen once.
+TEST(SceneScaler, TheSceneIsCentredWithItsAspectKeptAndTheBarsCoverTheRest) {
+    const struct {
+        int width, height;
+        ScreenRect area;
+    } cases[] = {
+        {1024, 768, {0, 0, 1024, 768}},     {1920, 1080, {240, 0, 1680, 1080}}, {3840, 2160, {480, 0, 3360, 2160}},
+        {1280, 1024, {0, 32, 1280, 992}},   {1366, 768, {171, 0, 1195, 768}},   {1280, 800, {107, 0, 1173, 800}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
+        const SceneScaler scaler(kSceneWidth, kSceneHeight, c.width, c.height, SceneScaler::RedAt::LowByte);
+        EXPECT_EQ(scaler.Area(), c.area);
+        long covered = long(c.area.Width()) * c.area.Height();
+        for (const ScreenRect& bar : scaler.Bars()) {
+            EXPECT_TRUE(bar.Intersect(c.area).Empty());
+            covered += long(bar.Width()) * bar.Height();
+        }
+        EXPECT_EQ(covered, long(c.width) * c.height);
+    }
+}
+
+// At a whole-number scale each scene pixel becomes a square of screen pixels of exactly its
+// colour (here with the screen's red in the third byte), as at no scale at all.
+TEST(SceneScaler, AWholeNumberScaleCopiesEachPixelExactly) {
+    std::mt19937 random(3);
+    const std::vector<Pixel> scene = RandomScene(random);
+    for (const int factor : {1, 2}) {
+        SceneScaler scaler(kSceneWidth, kSceneHeight, kSceneWidth * factor, kSceneHeight * factor, SceneScaler::RedAt::ThirdByte);
+        Screen screen(kSceneWidth * factor, kSceneHeight * factor);
+        ScaleWhole(scaler, scene, screen);
+        std::size_t differing = 0;
+        for (int y = 0; y < screen.height; ++y)
+            for (int x = 0; x < screen.width; ++x) {
+                const Pixel p = scene[std::size_t(y / factor) * kSceneWidth + std::size_t(x / factor)];
+                const std::uint32_t expected = 0xFF000000u | (p & 0xFF00u) | (p & 0xFFu) << 16 | (p >> 16 & 0xFFu);
+                differing += screen.pixels[std::size_t(y) * std::size_t(screen.width) + std::size_t(x)] != expected;
+            }
+        EXPECT_EQ(differing, 0u) << "at " << factor << " x";
+    }
+}
+
+// Enlarged by a fraction, a one-pixel black line on white keeps its true width wherever it lies
+// (its ink across the screen row is the scale, to rounding) and is blended only at its two edges:
+// nearest-pixel scaling would draw it one screen pixel wide here and two there.
+TEST(SceneScaler, ALineKeepsItsWidthAndIsSoftOnlyAtItsEdges) {
+    SceneScaler scaler(kSceneWidth, kSceneHeight, 1920, 1080, SceneScaler::RedAt::LowByte);
+    const double scale = 1080.0 / kSceneHeight;
+    for (int lineX = 100; lineX < 110; ++lineX) {
+        std::vector<Pixel> scene(std::size_t(kSceneWidth) * kSceneHeight, 0x00FFFFFFu);
+        for (int y = 0; y < kSceneHeight; ++y) scene[std::size_t(y) * kSceneWidth + std::size_t(lineX)] = 0;
+        Screen screen(1920, 1080);
+        ScaleWhole(scaler, scene, screen);
+        double ink = 0;
+        int touched = 0, solid = 0;
+        for (int x = scaler.Area().left; x < scaler.Area().right; ++x) {
+            const unsigned red = screen.pixels[std::size_t(500) * 1920 + std::size_t(x)] & 0xFFu;
+            ink += (255 - red) / 255.0;
+            touched += red != 255;
+            solid += red == 0;
+        }
+        EXPECT_NEAR(ink, scale, 0.02) << "line at " << lineX;
+        EXPECT_LE(touched, 3) << "line at " << lineX;
+        EXPECT_LE(touched - solid, 2) << "line at " << lineX;
+    }
+}
+
+}  // namespace
+}  // namespace cg
