@@ -250,6 +250,8 @@ private:
             case SDLK_RSHIFT: return SDL_SCANCODE_RSHIFT;
             case SDLK_LGUI: return SDL_SCANCODE_LGUI;
             case SDLK_RGUI: return SDL_SCANCODE_RGUI;
+            case SDLK_LEFTBRACKET: return SDL_SCANCODE_LEFTBRACKET;
+            case SDLK_RIGHTBRACKET: return SDL_SCANCODE_RIGHTBRACKET;
             default: return key >= SDLK_a && key <= SDLK_z ? SDL_Scancode(SDL_SCANCODE_A + (key - SDLK_a)) : SDL_SCANCODE_UNKNOWN;
         }
     }
@@ -323,6 +325,29 @@ TEST(Shortcuts, CtrlXWhileAWithheldModifierIsHeld) {
         keyboard.Tap(SDLK_x);
         EXPECT_FALSE(program.controls().exitPrompt.Visible()) << SDL_GetKeyName(modifier);
     }
+}
+
+// Keys the program has no name for are keys down all the same, each on its own: with one of two
+// such keys still held, however long, Ctrl+X is no grown-up's chord; once it is let go, it is.
+TEST(Shortcuts, KeysWithoutANameOfTheirOwnCountOneByOne) {
+    TestProgram program;
+    program.Start();
+    SdlKeyboard keyboard(program.window());
+    keyboard.Move(SDLK_LEFTBRACKET, true);
+    keyboard.Move(SDLK_RIGHTBRACKET, true);
+    keyboard.Move(SDLK_LEFTBRACKET, false);
+    program.Wait(5000);
+    const auto ctrlX = [&] {
+        keyboard.Move(SDLK_LCTRL, true);
+        keyboard.Tap(SDLK_x);
+        keyboard.Move(SDLK_LCTRL, false);
+    };
+    ctrlX();
+    EXPECT_FALSE(program.controls().exitPrompt.Visible());
+    keyboard.Move(SDLK_RIGHTBRACKET, false);
+    program.Wait(Shortcuts::kQuietBeforeChordMs);
+    ctrlX();
+    EXPECT_TRUE(program.controls().exitPrompt.Visible());
 }
 
 // What a grown-up chord did: the printed pages, the prompt, the panel.
