@@ -27,10 +27,11 @@
 
 namespace {
 
+using cg::Colour;
 using cg::Pixel;
 constexpr int kW = cg::Canvas::kWidth, kH = cg::Canvas::kHeight;
-constexpr Pixel kWhite = cg::Rgb(255, 255, 255), kBlack = 0;
-constexpr Pixel kOther = cg::Rgb(52, 204, 103);
+constexpr Colour kWhite{255, 255, 255}, kBlack{0, 0, 0};
+constexpr Colour kOther{52, 204, 103};
 
 struct Case {
     std::string name;
@@ -41,12 +42,12 @@ struct Case {
 
 std::vector<Pixel> Page(const char* file) {
     const std::string path = std::string(CG_BIN_DIR) + "/PICTURE/" + file;
-    std::vector<Pixel> pixels(std::size_t(kW) * kH, kWhite);
+    std::vector<Pixel> pixels(std::size_t(kW) * kH, cg::PixelOf(kWhite));
     try {
         cg::PictureRef picture = cg::LoadPicture(path);
         for (int y = 0; y < std::min(kH, picture->height); ++y)
             for (int x = 0; x < std::min(kW, picture->width); ++x)
-                pixels[std::size_t(y) * kW + std::size_t(x)] = picture->at(x, y) & cg::kColourMask;
+                pixels[std::size_t(y) * kW + std::size_t(x)] = cg::WithoutAlpha(picture->at(x, y));
     } catch (const std::exception&) {
         return {};
     }
@@ -56,11 +57,11 @@ std::vector<Pixel> Page(const char* file) {
 // Vertical one-pixel walls on every odd column, open alternately at the bottom and the top: one
 // corridor that snakes through the whole canvas, one pixel wide.
 std::vector<Pixel> SerpentineMaze() {
-    std::vector<Pixel> pixels(std::size_t(kW) * kH, kWhite);
+    std::vector<Pixel> pixels(std::size_t(kW) * kH, cg::PixelOf(kWhite));
     for (int x = 1; x < kW; x += 2) {
         const int gap = (x / 2) % 2 == 0 ? kH - 1 : 0;
         for (int y = 0; y < kH; ++y)
-            if (y != gap) pixels[std::size_t(y) * kW + std::size_t(x)] = kBlack;
+            if (y != gap) pixels[std::size_t(y) * kW + std::size_t(x)] = cg::PixelOf(kBlack);
     }
     return pixels;
 }
@@ -100,7 +101,7 @@ double ThreadSeconds() {
 
 template <class Fill>
 void Run(benchmark::State& state, Case& c, const std::string& key, Fill fill) {
-    Pixel from = kWhite, to = kOther;
+    Colour from = kWhite, to = kOther;
     const double began = ThreadSeconds();
     std::int64_t fills = 0;
     for (auto _ : state) {
@@ -118,8 +119,8 @@ void Run(benchmark::State& state, Case& c, const std::string& key, Fill fill) {
 
 void Memset(benchmark::State& state, Case& c) {
     std::vector<Pixel> target(std::size_t(c.area));
-    Run(state, c, c.name + "/memset", [&](Case&, Pixel, Pixel to) {
-        std::memset(target.data(), int(to & 0xFF), target.size() * sizeof(Pixel));
+    Run(state, c, c.name + "/memset", [&](Case&, Colour, Colour to) {
+        std::memset(target.data(), int(to.r), target.size() * sizeof(Pixel));
         benchmark::DoNotOptimize(target.data());
     });
 }
@@ -127,14 +128,14 @@ void Memset(benchmark::State& state, Case& c) {
 #ifdef CG_HAVE_OPENCV
 void OpenCv(benchmark::State& state, Case& c) {
     cv::Mat image(kH, kW, CV_32SC1, c.pixels.data());
-    Run(state, c, c.name + "/opencv", [&](Case& k, Pixel, Pixel to) {
-        cv::floodFill(image, cv::Point(k.x, k.y), cv::Scalar(double(to)), nullptr, cv::Scalar(), cv::Scalar(), 4);
+    Run(state, c, c.name + "/opencv", [&](Case& k, Colour, Colour to) {
+        cv::floodFill(image, cv::Point(k.x, k.y), cv::Scalar(double(cg::PixelOf(to))), nullptr, cv::Scalar(), cv::Scalar(), 4);
     });
 }
 #endif
 
 void Ours(benchmark::State& state, Case& c) {
-    Run(state, c, c.name + "/ours", [](Case& k, Pixel from, Pixel to) {
+    Run(state, c, c.name + "/ours", [](Case& k, Colour from, Colour to) {
         benchmark::DoNotOptimize(cg::FloodFillSurface(k.pixels.data(), kW, kH, k.x, k.y, from, to));
     });
     const double ours = Timings()[c.name + "/ours"];

@@ -41,7 +41,7 @@ void WipePassPixelWrites(benchmark::State& state) {
     for (auto _ : state) {
         for (int i = 0; i < cg::kWipeStepsPerPass; ++i) {
             const cg::WipeStep s = cg::WipePassStep(pass, i);
-            canvas.PaintPixel(s.x, s.y, cg::Rgb(255, 255, 255));
+            canvas.PaintPixel(s.x, s.y, cg::Colour{255, 255, 255});
         }
         benchmark::DoNotOptimize(canvas.ScreenPixels().data());
     }
@@ -114,7 +114,7 @@ void PacedWipeOnSdl(benchmark::State& state) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError("no display");
     double fps = 0, longest = 0;
     {
-        TimedSdlPlatform platform(std::string(CG_BIN_DIR) + "/DESIGN", cg::Rgb(144, 211, 255));
+        TimedSdlPlatform platform(std::string(CG_BIN_DIR) + "/DESIGN", cg::Colour{144, 211, 255});
         platform.SetWindowVisible(true);
         for (auto _ : state) {
             platform.presents.clear();

@@ -9,11 +9,6 @@ namespace {
 
 constexpr const char* kSplashSound = "\\SOUND\\SVPLAVA.WAV";
 
-// The pages' outlines are black, and the darkest reds (1, 0, 0) .. (9, 0, 0) count with them: a
-// press on such a pixel never fills. The palette's black is (30, 30, 30), so areas the child
-// painted black stay fillable.
-bool IsOutlineColour(std::int32_t colour) { return colour >= 0 && colour <= 9; }
-
 }  // namespace
 
 BucketTool::BucketTool(Canvas& canvas, CanvasHistory& history, const Palette& palette, const SoundEffects& sounds)
@@ -21,11 +16,11 @@ BucketTool::BucketTool(Canvas& canvas, CanvasHistory& history, const Palette& pa
 
 void BucketTool::Press(MouseButton button, int x, int y) {
     if (button == MouseButton::Left) {
-        canvas_.SetFillColor(palette_.CurrentColour());
-        const std::int32_t seed = canvas_.Point(x, y);
-        if (IsOutlineColour(seed)) return;  // no fill and no sound
+        canvas_.SetFillColour(palette_.CurrentColour());
+        const std::optional<Colour> pressed = canvas_.ColourAt(x, y);
+        if (pressed && IsOutline(*pressed)) return;  // no fill and no sound
         const CanvasChange fill(history_);
-        canvas_.FloodFill(x, y, Pixel(seed));
+        canvas_.FloodFill(x, y);
     }
     // The splash also answers a right or middle press, which fills nothing.
     sounds_.Play(kSplashSound);

@@ -83,7 +83,7 @@ PageState DecodeCheckpoint(std::string_view in) {
     state.pixels.reserve(total);
     while (!in.empty()) {
         const std::uint32_t count = TakeWord(in);
-        const Pixel pixel = TakeWord(in) & kColourMask;
+        const Pixel pixel = WithoutAlpha(TakeWord(in));
         if (count == 0 || count > total - state.pixels.size()) throw ToolkitError("the checkpoint's pixels do not fit the canvas");
         state.pixels.insert(state.pixels.end(), count, pixel);
     }

@@ -47,9 +47,10 @@ std::string RgbBytes(const Picture& picture) {
     std::string bytes;
     bytes.reserve(picture.pixels.size() * 3);
     for (const Pixel p : picture.pixels) {
-        bytes += char(RedOf(p));
-        bytes += char(GreenOf(p));
-        bytes += char(BlueOf(p));
+        const Colour c = ColourOf(p);
+        bytes += char(c.r);
+        bytes += char(c.g);
+        bytes += char(c.b);
     }
     return bytes;
 }

@@ -20,7 +20,7 @@ void PencilTool::BeginStroke(std::int32_t x, std::int32_t y) {
 // of its own.
 void PencilTool::DrawTo(float x, float y) {
     if (!history_.StepOpen()) history_.BeginStep();
-    canvas_.SetForeColor(palette_.CurrentColour());
+    canvas_.SetPenColour(palette_.CurrentColour());
     canvas_.Line(lastX_, lastY_, x, y);
     StartAt(RoundHalfEven(x), RoundHalfEven(y));
 }

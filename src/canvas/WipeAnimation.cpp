@@ -9,7 +9,7 @@
 namespace cg {
 namespace {
 
-constexpr Pixel kWhite = Rgb(255, 255, 255);
+constexpr Colour kWhite{255, 255, 255};
 
 // The steps of one pass fall due evenly over kWipePassMs, so the still second half of the
 // alternate-rows pass lasts as long as its painting half.

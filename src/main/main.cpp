@@ -25,7 +25,7 @@ namespace {
 
 // Until the scene shows, the locked window covers the desktop in the sky of the title card, so
 // the card seems to open onto it.
-constexpr cg::Pixel kCoverColour = cg::Rgb(144, 211, 255);
+constexpr cg::Colour kCoverColour{144, 211, 255};
 
 // When no display answers, SDL settles for a driver that draws nowhere: the program would run on
 // unseen, with the keyboard unlocked and no way for anyone to end it. Only someone who asked for

@@ -18,7 +18,7 @@ public:
     Palette(const std::array<PictureBox*, kSwatchCount>& swatches, const Folders& folders, const SoundEffects& sounds);
 
     // Red, until a crayon is chosen.
-    Pixel CurrentColour() const { return colour_; }
+    Colour CurrentColour() const { return colour_; }
     // The crayon chosen last, none before the first click.
     std::optional<std::size_t> Chosen() const { return chosen_; }
     // Every crayon at rest: its normal picture, or the chosen one's. The first picture that
@@ -35,7 +35,7 @@ private:
     const std::array<PictureBox*, kSwatchCount>& swatches_;
     const Folders& folders_;
     const SoundEffects& sounds_;
-    Pixel colour_ = kSwatches[0].colour;
+    Colour colour_ = kSwatches[0].colour;
     std::optional<std::size_t> chosen_;  // none until the first click: no crayon looks chosen
 };
 

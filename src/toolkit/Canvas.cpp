@@ -9,7 +9,7 @@
 
 namespace cg {
 namespace {
-constexpr Pixel kWindowColour = Rgb(255, 255, 255);
+constexpr Pixel kWindowColour = PixelOf(Colour{255, 255, 255});
 
 // A canvas coordinate as a whole pixel, held within a pixel of the canvas so a stroke far beyond
 // its edges converts safely.
@@ -40,7 +40,7 @@ void Canvas::SetPicture(PictureRef picture) {
     if (picture) {
         const int w = std::min(picture->width, kWidth), h = std::min(picture->height, kHeight);
         for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) image_[std::size_t(y) * kWidth + std::size_t(x)] = picture->at(x, y) & kColourMask;
+            for (int x = 0; x < w; ++x) image_[std::size_t(y) * kWidth + std::size_t(x)] = WithoutAlpha(picture->at(x, y));
     }
     if (!autoRedraw_) screen_ = image_;
     // The same page loaded again still wipes what was painted on it: always a new frame.
@@ -55,18 +55,20 @@ PictureRef Canvas::Image() const {
     return snapshot;
 }
 
-std::int32_t Canvas::Point(int x, int y) const {
-    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return -1;
-    return std::int32_t(image_[std::size_t(y) * kWidth + std::size_t(x)] & kColourMask);
+std::optional<Colour> Canvas::ColourAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return std::nullopt;
+    return ColourOf(image_[std::size_t(y) * kWidth + std::size_t(x)]);
 }
 
-void Canvas::FloodFill(int x, int y, Pixel seed) {
+void Canvas::FloodFill(int x, int y) {
+    const std::optional<Colour> area = ColourAt(x, y);
+    if (!area) return;
     ScreenRect painted;
-    if (FloodFillSurface(image_.data(), kWidth, kHeight, x, y, seed, fillColour_, &painted) > 0) Changed(painted);
+    if (FloodFillSurface(image_.data(), kWidth, kHeight, x, y, *area, fillColour_, &painted) > 0) Changed(painted);
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2) {
-    DrawPenLine(image_.data(), kWidth, kHeight, x1, y1, x2, y2, kPenWidth, foreColour_);
+    DrawPenLine(image_.data(), kWidth, kHeight, x1, y1, x2, y2, kPenWidth, penColour_);
     Changed(StrokeArea(x1, y1, x2, y2));
 }
 
@@ -93,9 +95,9 @@ void Canvas::SetAutoRedraw(bool on) {
     Changed();
 }
 
-void Canvas::PaintPixel(int x, int y, Pixel colour) {
+void Canvas::PaintPixel(int x, int y, Colour colour) {
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
-    (autoRedraw_ ? image_ : screen_)[std::size_t(y) * kWidth + std::size_t(x)] = colour & kColourMask;
+    (autoRedraw_ ? image_ : screen_)[std::size_t(y) * kWidth + std::size_t(x)] = PixelOf(colour);
     Changed({x, y, x + 1, y + 1});
 }
 

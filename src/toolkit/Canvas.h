@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "toolkit/Control.h"
@@ -21,24 +22,22 @@ public:
     // The canvas keeps of the picture only where it came from (GetPicture, PicturePath).
     void SetPicture(PictureRef picture) override;
 
-    // A picture of the persistent image (colours 0x00BBGGRR).
+    // A picture of the persistent image (alpha zero, as the canvas keeps it).
     PictureRef Image() const;
 
-    // The colour of an image pixel, 0x00BBGGRR; -1 for a point outside the image.
-    std::int32_t Point(int x, int y) const;
+    // The colour of an image pixel; none for a point outside the image.
+    std::optional<Colour> ColourAt(int x, int y) const;
 
-    void SetFillColor(Pixel colour) { fillColour_ = colour & kColourMask; }
-    void SetForeColor(Pixel colour) { foreColour_ = colour & kColourMask; }
-    Pixel FillColor() const { return fillColour_; }
-    Pixel ForeColor() const { return foreColour_; }
+    void SetFillColour(Colour colour) { fillColour_ = colour; }
+    void SetPenColour(Colour colour) { penColour_ = colour; }
 
-    // Paints the 4-connected area of `seed` that holds (x, y) with the fill colour.
-    void FloodFill(int x, int y, Pixel seed);
+    // Paints the 4-connected area of one colour that holds (x, y) with the fill colour.
+    void FloodFill(int x, int y);
 
-    // Replaces the image pixels of `part` (within the canvas) with `pixels`, row by row.
+    // Replaces the image pixels of `part` (within the canvas) with stored `pixels`, row by row.
     void WriteImage(const ScreenRect& part, const std::vector<Pixel>& pixels);
 
-    // A solid stroke of the pen's width with round ends, in the fore colour, clipped at the edges.
+    // A solid stroke of the pen's width with round ends, in the pen colour, clipped at the edges.
     void Line(double x1, double y1, double x2, double y2);
 
     bool AutoRedraw() const { return autoRedraw_; }
@@ -46,18 +45,22 @@ public:
 
     // One pixel through the device context: into the image while AutoRedraw is on, otherwise
     // straight to the screen. A pixel outside the canvas paints nothing.
-    void PaintPixel(int x, int y, Pixel colour);
+    void PaintPixel(int x, int y, Colour colour);
 
+    // The image is kept as stored pixels (PixelOf, alpha zero) rather than as Colours: the fill
+    // compares and paints four words at a time, and the history, the checkpoint and the screen
+    // copy and compare whole rows as they are.
     // What the screen shows of the canvas right now.
     const std::vector<Pixel>& ScreenPixels() const { return autoRedraw_ ? image_ : screen_; }
+    // The persistent image.
     const std::vector<Pixel>& ImagePixels() const { return image_; }
 
 private:
     std::vector<Pixel> image_;
     std::vector<Pixel> screen_;
     bool autoRedraw_ = true;
-    Pixel fillColour_ = 0;
-    Pixel foreColour_ = 0;
+    Colour fillColour_;
+    Colour penColour_;
 };
 
 }  // namespace cg

@@ -5,8 +5,8 @@
 namespace cg {
 namespace {
 
-constexpr Pixel kWindowColour = Rgb(255, 255, 255);  // flat boxes: the system window colour
-constexpr Pixel kFaceColour = Rgb(240, 240, 240);    // the others: the standard face colour
+constexpr Pixel kWindowColour = PixelOf(Colour{255, 255, 255});  // flat boxes: the system window colour
+constexpr Pixel kFaceColour = PixelOf(Colour{240, 240, 240});    // the others: the standard face colour
 
 void Fill(Frame& frame, ScreenRect r, Pixel colour) {
     for (int y = r.top; y < r.bottom; ++y)
@@ -21,7 +21,7 @@ void Blit(Frame& frame, const Pixel* source, int width, int height, int left, in
     for (int y = area.top; y < area.bottom; ++y) {
         const Pixel* from = source + std::ptrdiff_t(y - top) * width + (area.left - left);
         Pixel* to = frame.pixels.data() + std::ptrdiff_t(y) * Frame::kWidth + area.left;
-        for (int x = 0; x < area.Width(); ++x) to[x] = from[x] & kColourMask;
+        for (int x = 0; x < area.Width(); ++x) to[x] = WithoutAlpha(from[x]);
     }
 }
 

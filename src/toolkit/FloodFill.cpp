@@ -90,12 +90,14 @@ struct Pending {
 
 }  // namespace
 
-std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y, Pixel seed, Pixel fill,
+std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y, Colour seedColour, Colour fillColour,
                               ScreenRect* paintedArea) {
     if (paintedArea != nullptr) *paintedArea = ScreenRect{};
     if (pixels == nullptr || width <= 0 || height <= 0) return 0;
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
-    if (seed == fill) return 0;
+    if (seedColour == fillColour) return 0;
+    // The search compares and paints whole stored words.
+    const Pixel seed = PixelOf(seedColour), fill = PixelOf(fillColour);
     auto rowOf = [&](int r) { return pixels + std::ptrdiff_t(r) * width; };
     if (rowOf(y)[x] != seed) return 0;
 

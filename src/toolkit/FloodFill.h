@@ -6,13 +6,13 @@
 
 namespace cg {
 
-// Surface flood fill over a row-major pixel buffer: every pixel of exactly `seed` that is
-// 4-connected to (x, y) through pixels of `seed` becomes `fill`; nothing else changes. Diagonal
+// Surface flood fill over a row-major buffer of stored pixels (PixelOf: alpha zero): every pixel
+// of exactly the colour `seed` that is 4-connected to (x, y) through pixels of `seed` becomes `fill`; nothing else changes. Diagonal
 // neighbours do not connect. A start outside the buffer, or on another colour, changes nothing;
 // so does seed == fill. A scanline span fill with an explicit stack, so the deepest area costs no
 // recursion. Returns the number of pixels painted; `painted`, when given, receives the rows that
 // hold them, across the whole width (empty when none), so only those need showing again.
-std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y, Pixel seed, Pixel fill,
+std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y, Colour seed, Colour fill,
                               ScreenRect* painted = nullptr);
 
 }  // namespace cg

@@ -63,7 +63,7 @@ bool ReadColourTable(Reader& in, int packed, ColourTable& table) {
     if (!in.Has(count * 3)) return false;
     table.resize(count);
     const unsigned char* p = in.Here();
-    for (std::size_t i = 0; i < count; ++i) table[i] = kOpaque | Rgb(p[3 * i], p[3 * i + 1], p[3 * i + 2]);
+    for (std::size_t i = 0; i < count; ++i) table[i] = OpaquePixelOf(Colour{p[3 * i], p[3 * i + 1], p[3 * i + 2]});
     return in.Skip(count * 3);
 }
 
@@ -160,7 +160,7 @@ std::optional<Picture> DecodeGif(const unsigned char* data, std::size_t size) {
         std::vector<std::uint8_t> indices;
         if (!DecodeLzw(codes, minimumCodeSize, std::size_t(w) * std::size_t(h), indices)) return std::nullopt;
 
-        const Pixel fill = std::size_t(background) < global.size() ? global[std::size_t(background)] : kOpaque;
+        const Colour fill = std::size_t(background) < global.size() ? ColourOf(global[std::size_t(background)]) : Colour{};
         Picture picture(width, height, fill);
         // Interlaced rows arrive in four passes: every 8th from 0, every 8th from 4, every 4th
         // from 2, every 2nd from 1.

@@ -43,7 +43,8 @@ bool ClipToBox(double& x1, double& y1, double& x2, double& y2, double loX, doubl
 }  // namespace
 
 void DrawPenLine(Pixel* pixels, int width, int height, double x1, double y1, double x2, double y2, int penWidth,
-                 Pixel colour) {
+                 Colour colour) {
+    const Pixel ink = PixelOf(colour);
     if (pixels == nullptr || width <= 0 || height <= 0 || penWidth <= 0) return;
     if (!std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(x2) || !std::isfinite(y2)) return;
     if (!std::isfinite(x2 - x1) || !std::isfinite(y2 - y1)) return;
@@ -75,7 +76,7 @@ void DrawPenLine(Pixel* pixels, int width, int height, double x1, double y1, dou
             double t = length2 > 0 ? ((x - x1) * dx + (y - y1) * dy) / length2 : 0.0;
             t = std::clamp(t, 0.0, 1.0);
             const double ex = x1 + t * dx - x, ey = y1 + t * dy - y;
-            if (ex * ex + ey * ey <= r2) row[x] = colour;
+            if (ex * ex + ey * ey <= r2) row[x] = ink;
         }
     }
 }

@@ -139,10 +139,10 @@ void SavePicture(const Picture& picture, const std::string& path) {
     for (int y = 0; y < picture.height; ++y) {
         auto* row = static_cast<unsigned char*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < picture.width; ++x) {
-            const Pixel p = picture.at(x, y);
-            row[3 * x + 0] = (unsigned char)BlueOf(p);
-            row[3 * x + 1] = (unsigned char)GreenOf(p);
-            row[3 * x + 2] = (unsigned char)RedOf(p);
+            const Colour c = picture.ColourAt(x, y);
+            row[3 * x + 0] = c.b;
+            row[3 * x + 1] = c.g;
+            row[3 * x + 2] = c.r;
         }
     }
     const std::string temporary = file + ".saving";

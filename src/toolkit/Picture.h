@@ -7,7 +7,7 @@
 
 namespace cg {
 
-// A decoded picture. Pixels are row-major, 0xAABBGGRR. `source` is the path the picture was
+// A decoded picture. Pixels are row-major, stored as Colour.h describes, with their alpha. `source` is the path the picture was
 // loaded from, exactly as the caller gave it, so tests can ask which file a control shows.
 struct Picture {
     int width = 0;
@@ -16,8 +16,13 @@ struct Picture {
     std::string source;
 
     Picture() = default;
-    Picture(int w, int h, Pixel fill = kOpaque) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), fill) {}
+    // Opaque, of one colour (black unless told).
+    Picture(int w, int h, Colour fill = {}) : width(w), height(h), pixels(std::size_t(w) * std::size_t(h), OpaquePixelOf(fill)) {}
 
+    Colour ColourAt(int x, int y) const { return ColourOf(at(x, y)); }
+    void SetColour(int x, int y, Colour colour) { at(x, y) = OpaquePixelOf(colour); }
+
+    // The stored pixel, alpha included.
     Pixel at(int x, int y) const { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
     Pixel& at(int x, int y) { return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; }
 };

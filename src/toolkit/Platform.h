@@ -25,11 +25,12 @@ struct InputEvent {
     KeyEvent key{};                          // Key
 };
 
-// The scene as drawn: 1024 x 768 pixels, 0x00BBGGRR, row-major.
+// The scene as drawn: 1024 x 768 stored pixels (alpha zero), row-major.
 struct Frame {
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 768;
     std::vector<Pixel> pixels = std::vector<Pixel>(std::size_t(kWidth) * kHeight, 0);
+    Colour ColourAt(int x, int y) const { return ColourOf(pixels[std::size_t(y) * kWidth + std::size_t(x)]); }
 };
 
 // What the toolkit needs of the machine: a clock, a window on the screen, input, and the display

@@ -24,7 +24,7 @@ bool Called(const TestProgram& p, const std::string& call) {
 TEST(AssetCheck, TheDeliveredSetPassesAndStartUpGoesOn) {
     TestProgram program;
     program.Start();
-    EXPECT_EQ(program.CurrentColour(), Rgb(255, 0, 0));
+    EXPECT_EQ(program.CurrentColour(), (Colour{255, 0, 0}));
     EXPECT_TRUE(program.platform.fullscreen);
 }
 
@@ -64,7 +64,7 @@ TEST(AssetCheck, FilesOutsideTheManifestAndSameSizedReplacementsPass) {
     fs::copy_file(program.directory.File("PICTURE/03.GIF"), program.directory.File("PICTURE/02.GIF"), fs::copy_options::overwrite_existing);
     fs::resize_file(program.directory.File("PICTURE/02.GIF"), size);
     program.Start();
-    EXPECT_EQ(program.CurrentColour(), Rgb(255, 0, 0));
+    EXPECT_EQ(program.CurrentColour(), (Colour{255, 0, 0}));
 }
 
 }  // namespace

@@ -36,13 +36,13 @@ TEST(Folders, PicturesComeFromTheProgramsOwnFolderNotFromATwinThatDiffersInCase)
     test::TempFolder temp;
     const std::string own = temp.Path() + "/Book", twin = temp.Path() + "/BOOK";
     for (const std::string& folder : {own, twin}) fs::create_directories(folder + "/picture");
-    SavePicture(Picture(2, 2, Rgb(255, 0, 0)), own + "/picture/01.gif");
-    SavePicture(Picture(2, 2, Rgb(0, 0, 255)), twin + "/picture/01.gif");
+    SavePicture(Picture(2, 2, Colour{255, 0, 0}), own + "/picture/01.gif");
+    SavePicture(Picture(2, 2, Colour{0, 0, 255}), twin + "/picture/01.gif");
 
     const Folders folders(own, "");
     EXPECT_EQ(ResolvePath(folders.AssetPath("\\PICTURE\\01.GIF")), own + "/picture/01.gif");
-    EXPECT_EQ(folders.LoadAsset("\\PICTURE\\01.GIF")->at(0, 0) & kColourMask, Rgb(255, 0, 0) & kColourMask);
-    EXPECT_EQ(Folders(twin, "").LoadAsset("\\PICTURE\\01.GIF")->at(0, 0) & kColourMask, Rgb(0, 0, 255) & kColourMask);
+    EXPECT_EQ(folders.LoadAsset("\\PICTURE\\01.GIF")->ColourAt(0, 0), (Colour{255, 0, 0}));
+    EXPECT_EQ(Folders(twin, "").LoadAsset("\\PICTURE\\01.GIF")->ColourAt(0, 0), (Colour{0, 0, 255}));
 }
 
 }  // namespace cg

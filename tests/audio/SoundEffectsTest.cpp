@@ -12,7 +12,7 @@ class SoundEffects : public ::testing::Test {
 protected:
     void SetUp() override {
         program.Start();
-        form.controls().canvas.SetPicture(test::PageBuilder().Frame(10, 10, 60, 60, 0).Build());
+        form.controls().canvas.SetPicture(test::PageBuilder().Frame(10, 10, 60, 60, Colour{0, 0, 0}).Build());
     }
     // Every trigger of this feature once: a swatch click and a bucket press.
     void Trigger() {
@@ -30,7 +30,7 @@ TEST_F(SoundEffects, TheSpeakerMutesEverySoundAndASecondClickBringsThemBack) {
     EXPECT_FALSE(form.app->soundEffects().On());
     Trigger();
     EXPECT_EQ(program.sound.played.size(), 2u);
-    EXPECT_EQ(form.CurrentColour(), Rgb(255, 0, 0));  // the rest of the work still happens
+    EXPECT_EQ(form.CurrentColour(), (Colour{255, 0, 0}));  // the rest of the work still happens
     program.ClickOn(form.controls().soundButton);
     EXPECT_TRUE(form.app->soundEffects().On());
     Trigger();

@@ -9,7 +9,7 @@ namespace {
 using test::PageBuilder;
 using test::TestProgram;
 
-constexpr Pixel kWhite = Rgb(255, 255, 255), kBlack = 0, kRed = Rgb(255, 0, 0);
+constexpr Colour kWhite{255, 255, 255}, kBlack{0, 0, 0}, kRed{255, 0, 0};
 constexpr const char* kFillSound = "\\SOUND\\SVPLAVA.WAV";
 
 // The canvas stands at (30, 29) in the window.
@@ -27,7 +27,7 @@ protected:
     }
     void Show(const PageBuilder& page) { form.controls().canvas.SetPicture(page.Build()); }
     std::vector<Pixel> Pixels() const { return form.controls().canvas.ImagePixels(); }
-    Pixel At(int x, int y) const { return Pixel(form.controls().canvas.Point(x, y)); }
+    std::optional<Colour> At(int x, int y) const { return form.controls().canvas.ColourAt(x, y); }
     std::size_t Sounds() const { return program.sound.played.size(); }
 
     TestProgram program;
@@ -36,11 +36,11 @@ protected:
 
 TEST_F(FillTool, OnlyColoursZeroToNineAreOutlines) {
     struct Case {
-        Pixel colour;
+        Colour colour;
         bool fills;
     } cases[] = {
-        {kBlack, false}, {Rgb(9, 0, 0), false}, {Rgb(10, 0, 0), true}, {Rgb(0, 0, 1), true},
-        {Rgb(0, 1, 0), true}, {Rgb(30, 30, 30), true}, {kWhite, true},
+        {kBlack, false}, {{9, 0, 0}, false}, {{10, 0, 0}, true}, {{0, 0, 1}, true},
+        {{0, 1, 0}, true}, {{30, 30, 30}, true}, {kWhite, true},
     };
     for (const Case& c : cases) {
         // A 20 x 20 block of the colour inside a black frame.
@@ -49,14 +49,14 @@ TEST_F(FillTool, OnlyColoursZeroToNineAreOutlines) {
         const std::size_t sounds = Sounds();
         PressCanvas(110, 110);
         if (c.fills) {
-            EXPECT_EQ(At(100, 100), kRed) << std::hex << c.colour;
-            EXPECT_EQ(At(119, 119), kRed) << std::hex << c.colour;
+            EXPECT_EQ(At(100, 100), kRed) << c.colour;
+            EXPECT_EQ(At(119, 119), kRed) << c.colour;
             EXPECT_EQ(At(99, 99), kBlack);
             EXPECT_EQ(At(98, 98), kWhite);
             ASSERT_EQ(Sounds(), sounds + 1);
             EXPECT_EQ(program.sound.played.back(), form.app->folders().Assets() + kFillSound);
         } else {
-            EXPECT_EQ(Pixels(), before) << std::hex << c.colour;
+            EXPECT_EQ(Pixels(), before) << c.colour;
             EXPECT_EQ(Sounds(), sounds) << std::hex << c.colour;
         }
     }
@@ -126,8 +126,8 @@ TEST_F(FillTool, TheWhiteAroundPageOneFillsToTheEdgesAndOutlines) {
     int painted = 0;
     for (std::size_t i = 0; i < after.size(); ++i) {
         if (after[i] == before[i]) continue;
-        ASSERT_EQ(before[i], kWhite);
-        ASSERT_EQ(after[i], kRed);
+        ASSERT_EQ(ColourOf(before[i]), kWhite);
+        ASSERT_EQ(ColourOf(after[i]), kRed);
         ++painted;
     }
     EXPECT_GT(painted, Canvas::kWidth * Canvas::kHeight / 4);

@@ -53,7 +53,7 @@ std::vector<Pixel> PixelsOfPng(const fs::path& file) {
     for (int y = 0; y < rgba->h; ++y)
         for (int x = 0; x < rgba->w; ++x)
             pixels[std::size_t(y) * std::size_t(rgba->w) + std::size_t(x)] =
-                static_cast<const Pixel*>(rgba->pixels)[std::size_t(y) * std::size_t(rgba->pitch / 4) + std::size_t(x)] & kColourMask;
+                WithoutAlpha(static_cast<const Pixel*>(rgba->pixels)[std::size_t(y) * std::size_t(rgba->pitch / 4) + std::size_t(x)]);
     SDL_FreeSurface(rgba);
     return pixels;
 }

@@ -22,8 +22,8 @@ constexpr float kCanvasLeft = 30, kCanvasTop = 29;
 PageState SomePage() {
     PageState state;
     state.page = 7;
-    state.pixels.assign(std::size_t(Canvas::kWidth) * Canvas::kHeight, Rgb(255, 255, 255));
-    std::fill(state.pixels.begin() + 1000, state.pixels.begin() + 5000, Rgb(230, 40, 40));
+    state.pixels.assign(std::size_t(Canvas::kWidth) * Canvas::kHeight, PixelOf(Colour{255, 255, 255}));
+    std::fill(state.pixels.begin() + 1000, state.pixels.begin() + 5000, PixelOf(Colour{230, 40, 40}));
     state.pixels[77] = 0;
     return state;
 }

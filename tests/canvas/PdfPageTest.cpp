@@ -8,8 +8,8 @@ namespace cg {
 namespace {
 
 PlacedPicture CanvasPicture(float x = 0, float y = 0) {
-    auto picture = std::make_shared<Picture>(750, 600, kOpaque | Rgb(10, 20, 30));
-    picture->at(0, 0) = Rgb(200, 100, 50);  // alpha 0, as the canvas keeps it
+    auto picture = std::make_shared<Picture>(750, 600, Colour{10, 20, 30});
+    picture->at(0, 0) = PixelOf(Colour{200, 100, 50});  // alpha 0, as the canvas keeps it
     return PlacedPicture{picture, x, y};
 }
 

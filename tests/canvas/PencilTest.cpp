@@ -12,7 +12,7 @@ namespace {
 using test::PageBuilder;
 using test::TestProgram;
 
-constexpr Pixel kWhite = Rgb(255, 255, 255), kBlack = 0, kRed = Rgb(255, 0, 0);
+constexpr Colour kWhite{255, 255, 255}, kBlack{0, 0, 0}, kRed{255, 0, 0};
 constexpr float kCanvasLeft = 30, kCanvasTop = 29;
 
 bool EndsWith(const std::string& s, const std::string& tail) {
@@ -25,7 +25,7 @@ protected:
     void Down(float x, float y, MouseButton button = MouseButton::Left) { program.Press(kCanvasLeft + x, kCanvasTop + y, button); }
     void Drag(float x, float y, MouseButtons held = MouseButton::Left) { program.MoveTo(kCanvasLeft + x, kCanvasTop + y, held); }
     void Up(float x, float y, MouseButton button = MouseButton::Left) { program.Release(kCanvasLeft + x, kCanvasTop + y, button); }
-    Pixel At(int x, int y) const { return Pixel(form.controls().canvas.Point(x, y)); }
+    std::optional<Colour> At(int x, int y) const { return form.controls().canvas.ColourAt(x, y); }
     std::vector<Pixel> Pixels() const { return form.controls().canvas.ImagePixels(); }
 
     TestProgram program;
@@ -116,7 +116,7 @@ TEST_F(Pencil, AStrokeStartsAtThePressAndFollowsThePointerInTheCurrentColour) {
     Drag(300, 100);  // one fast move: one straight segment
     Drag(300, 200);
     Up(300, 200);
-    const Pixel ink = Rgb(30, 30, 30);
+    const Colour ink{30, 30, 30};
     EXPECT_EQ(At(99, 100), ink);   // the round start reaches one pixel before the press
     EXPECT_EQ(At(98, 100), kWhite);
     EXPECT_EQ(At(200, 99), ink);
@@ -126,7 +126,7 @@ TEST_F(Pencil, AStrokeStartsAtThePressAndFollowsThePointerInTheCurrentColour) {
     EXPECT_EQ(At(300, 202), kWhite);
     EXPECT_EQ(form.app->tools().StrokeX(), 300);
     EXPECT_EQ(form.app->tools().StrokeY(), 200);
-    for (Pixel p : Pixels()) ASSERT_TRUE(p == kWhite || p == ink);  // no blending anywhere
+    for (Pixel p : Pixels()) ASSERT_TRUE(ColourOf(p) == kWhite || ColourOf(p) == ink);  // no blending anywhere
 }
 
 TEST_F(Pencil, AStrokeSplitsAnAreaForALaterFill) {

@@ -15,8 +15,8 @@ namespace {
 using test::TestProgram;
 namespace fs = std::filesystem;
 
-constexpr Pixel kGreen = Rgb(0, 160, 0);
-constexpr Pixel kBlue = Rgb(0, 0, 200);
+constexpr Colour kGreen{0, 160, 0};
+constexpr Colour kBlue{0, 0, 200};
 
 // A key event for the platform's queue, so it arrives while the notice is showing.
 void QueueCtrlP(TestProgram& program) {
@@ -30,15 +30,15 @@ void QueueCtrlP(TestProgram& program) {
 struct Colouring {
     explicit Colouring(TestProgram& program) : canvas(program.controls().canvas) {
         canvas.MouseDown = [this](MouseButton, float x, float y) {
-            canvas.SetFillColor(colours.at(next++));
-            canvas.FloodFill(int(x), int(y), Pixel(canvas.Point(int(x), int(y))));
+            canvas.SetFillColour(colours.at(next++));
+            canvas.FloodFill(int(x), int(y));
         };
     }
     // The first white pixel of the page, as a window point.
     std::pair<float, float> WhiteSpot() const {
         for (int y = 10; y < Canvas::kHeight; ++y)
             for (int x = 10; x < Canvas::kWidth; ++x)
-                if (canvas.Point(x, y) == 0xFFFFFF) return {canvas.Left() + float(x), canvas.Top() + float(y)};
+                if (canvas.ColourAt(x, y) == Colour{255, 255, 255}) return {canvas.Left() + float(x), canvas.Top() + float(y)};
         return {-1, -1};
     }
     InputEvent PressAt(std::pair<float, float> spot) const {
@@ -52,14 +52,15 @@ struct Colouring {
         return e;
     }
     Canvas& canvas;
-    std::vector<Pixel> colours{kGreen, kBlue};
+    std::vector<Colour> colours{kGreen, kBlue};
     std::size_t next = 0;
 };
 
+// The pixels with their alpha dropped, as the canvas holds them.
 std::vector<Pixel> Rgb24(const std::vector<Pixel>& pixels) {
     std::vector<Pixel> out;
     out.reserve(pixels.size());
-    for (Pixel p : pixels) out.push_back(p & kColourMask);
+    for (Pixel p : pixels) out.push_back(WithoutAlpha(p));
     return out;
 }
 
@@ -138,7 +139,7 @@ TEST(Printing, AFillDuringTheNoticeStaysOnTheCanvasButNotOnThePage) {
     program.TapKey(Key::P, true);
 
     const Canvas& canvas = program.controls().canvas;
-    EXPECT_EQ(Pixel(canvas.Point(int(spot.first - canvas.Left()), int(spot.second - canvas.Top()))), kGreen);
+    EXPECT_EQ(canvas.ColourAt(int(spot.first - canvas.Left()), int(spot.second - canvas.Top())), kGreen);
     ASSERT_EQ(program.printer.pages.size(), 1u);
     EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), before);
     EXPECT_EQ(Rgb24(ReadSavedPage(program)->pixels), before);
@@ -164,7 +165,7 @@ TEST(Printing, ASecondCommandDuringTheNoticePrintsBothPagesEachAsItWasAsked) {
     EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), second);
     EXPECT_EQ(Rgb24(program.printer.pages[1].pixels), first);
     // The canvas keeps the colouring, and the file holds the last page saved.
-    EXPECT_EQ(Pixel(program.controls().canvas.Point(int(spot.first - 30), int(spot.second - 29))), kGreen);
+    EXPECT_EQ(program.controls().canvas.ColourAt(int(spot.first - 30), int(spot.second - 29)), kGreen);
     EXPECT_EQ(Rgb24(ReadSavedPage(program)->pixels), second);
 }
 

@@ -62,7 +62,7 @@ TEST_F(Undo, TwoFillsTakenBackLeaveTheCleanPageAndRedoBringsTheFirstBack) {
     EXPECT_EQ(UndoSounds(), 3);
     // Undo never touches the tool, the colour or the switches.
     EXPECT_EQ(program.app->tools().Current(), Tool::Bucket);
-    EXPECT_EQ(program.CurrentColour(), Rgb(0, 204, 255));
+    EXPECT_EQ(program.CurrentColour(), (Colour{0, 204, 255}));
     EXPECT_TRUE(program.app->soundEffects().On());
 }
 
@@ -205,17 +205,17 @@ class History : public ::testing::Test {
 protected:
     History() : window(platform), canvas(window.AddCanvas("canvas")) {
         canvas.SetSize(Canvas::kWidth, Canvas::kHeight);
-        auto stripes = std::make_shared<Picture>(Canvas::kWidth, Canvas::kHeight, kOpaque);
+        auto stripes = std::make_shared<Picture>(Canvas::kWidth, Canvas::kHeight);
         for (int y = 0; y < Canvas::kHeight; ++y)
-            for (int x = 0; x < Canvas::kWidth; ++x) stripes->at(x, y) = kOpaque | (x % 2 ? Rgb(200, 200, 255) : Rgb(255, 255, 255));
+            for (int x = 0; x < Canvas::kWidth; ++x) stripes->SetColour(x, y, x % 2 ? Colour{200, 200, 255} : Colour{255, 255, 255});
         canvas.SetPicture(stripes);
     }
     // A band of `rows` rows painted in a colour of its own: one step each.
     void Paint(CanvasHistory& history, int step, int rows) {
         history.BeginStep();
-        canvas.SetFillColor(Rgb(10 + step, 20, 30));
+        canvas.SetFillColour(Colour{std::uint8_t(10 + step), 20, 30});
         const int top = (step * rows) % (Canvas::kHeight - rows);
-        canvas.SetForeColor(Rgb(10 + step, 20, 30));
+        canvas.SetPenColour(Colour{std::uint8_t(10 + step), 20, 30});
         for (int y = top; y < top + rows; ++y) canvas.Line(0, y, Canvas::kWidth - 1, y);
         history.EndStep();
     }
@@ -265,8 +265,8 @@ TEST_F(History, AChangeThatChangesNothingIsNoStepAndAStepTooLargeForTheBudgetIsN
     EXPECT_FALSE(history.CanUndo());
     EXPECT_EQ(notices, 0);
     history.BeginStep();
-    canvas.PaintPixel(0, 0, Rgb(9, 9, 9));
-    canvas.PaintPixel(Canvas::kWidth - 1, Canvas::kHeight - 1, Rgb(9, 9, 9));
+    canvas.PaintPixel(0, 0, Colour{9, 9, 9});
+    canvas.PaintPixel(Canvas::kWidth - 1, Canvas::kHeight - 1, Colour{9, 9, 9});
     history.EndStep();
     EXPECT_FALSE(history.CanUndo());
     EXPECT_EQ(history.BytesHeld(), 0u);

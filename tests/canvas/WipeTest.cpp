@@ -18,10 +18,10 @@ using test::PixelsOf;
 using test::TestProgram;
 
 constexpr int W = Canvas::kWidth, H = Canvas::kHeight;
-constexpr Pixel kWhite = Rgb(255, 255, 255);
-constexpr Pixel kRed = Rgb(255, 0, 0);
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kRed{255, 0, 0};
 
-PictureRef Solid(Pixel colour) { return std::make_shared<Picture>(W, H, colour | kOpaque); }
+PictureRef Solid(Colour colour) { return std::make_shared<Picture>(W, H, colour); }
 
 // Watches the canvas on every frame presented: the frame in which each canvas pixel first showed
 // white, and the clock at each frame.
@@ -37,7 +37,7 @@ struct SweepRecorder {
             for (int y = 0; y < H; ++y)
                 for (int x = 0; x < W; ++x) {
                     int& first = firstWhite[std::size_t(y) * W + std::size_t(x)];
-                    if (first < 0 && frame.pixels[std::size_t(y + top) * Frame::kWidth + std::size_t(x + left)] == kWhite) first = index;
+                    if (first < 0 && frame.ColourAt(x + left, y + top) == kWhite) first = index;
                 }
         };
     }
@@ -94,7 +94,7 @@ TEST_P(WipeSweep, PaintsTheScreenInPassOrderAtASteadyPaceAndLeavesTheImageAlone)
     EXPECT_TRUE(recorder.Followed(pattern));
     // Nothing of the old page is left on screen; the image still holds all of it.
     EXPECT_TRUE(recorder.AllWhite());
-    EXPECT_TRUE(std::all_of(canvas.ImagePixels().begin(), canvas.ImagePixels().end(), [](Pixel p) { return p == kRed; }));
+    EXPECT_TRUE(std::all_of(canvas.ImagePixels().begin(), canvas.ImagePixels().end(), [](Pixel p) { return ColourOf(p) == kRed; }));
     // A steady time per pass, shown at the display's rate: the white spreads over dozens of
     // frames, none of them late.
     const std::uint64_t passes = twoPasses ? 2 : 1;
@@ -157,7 +157,7 @@ TEST_F(Eraser, TheFirstWipeAfterStartIsStripesThenACurtainFromTheTop) {
 TEST_F(Eraser, OnPageSevenShowsTheCleanPageAndKeepsThePage) {
     program.ClickOn(f().controls().galleryButton);
     program.ClickOn(*f().controls().thumbnails[6]);
-    f().controls().canvas.SetForeColor(kRed);
+    f().controls().canvas.SetPenColour(kRed);
     f().controls().canvas.Line(100, 100, 400, 300);
     program.ClickOn(f().controls().eraserButton);
     EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Assets() + "\\PICTURE\\07.GIF");
@@ -172,7 +172,7 @@ TEST_F(Eraser, AfterAFreshPageBringsBackTheLastGalleryPage) {
     EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Assets() + "\\PICTURE\\00.GIF");
     EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Assets() + "\\PICTURE\\00.GIF")));
     EXPECT_EQ(f().app->gallery().CurrentPage(), 1);
-    f().controls().canvas.SetForeColor(kRed);
+    f().controls().canvas.SetPenColour(kRed);
     f().controls().canvas.Line(10, 10, 200, 20);  // a pencil stroke on the blank sheet
     program.ClickOn(f().controls().eraserButton);
     EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Assets() + "\\PICTURE\\01.GIF");
@@ -252,7 +252,7 @@ protected:
 // The sweep still plays on screen, but the image never changes: the eraser ends before its
 // page load and the fresh page before its sheet, both quietly.
 TEST_F(EraserWithoutBlankSheet, LeavesTheImageAsItWas) {
-    f().controls().canvas.SetForeColor(kRed);
+    f().controls().canvas.SetPenColour(kRed);
     f().controls().canvas.Line(100, 100, 400, 300);
     const std::vector<Pixel> before = f().controls().canvas.ImagePixels();
     const std::string shown = f().controls().canvas.PicturePath();

@@ -131,7 +131,7 @@ TEST(Gallery, AClickPutsThatPageOnTheCanvasAndReturnsToTheMainScreen) {
     const PictureRef page = LoadPicture(f.app->folders().AssetPath("\\PICTURE\\07.GIF"));
     for (int y = 0; y < Canvas::kHeight; y += 7)
         for (int x = 0; x < Canvas::kWidth; x += 5)
-            ASSERT_EQ(std::uint32_t(f.controls().canvas.Point(x, y)), page->at(x, y) & kColourMask) << x << "," << y;
+            ASSERT_EQ(f.controls().canvas.ColourAt(x, y), page->ColourAt(x, y)) << x << "," << y;
     EXPECT_TRUE(f.controls().galleryButton.Visible());
     EXPECT_TRUE(f.controls().canvas.Visible());
     EXPECT_FALSE(f.controls().backButton.Visible());

@@ -95,7 +95,7 @@ TEST(Catalogue, StartPicturesComeFromTheirFiles) {
     EXPECT_TRUE(endsWith(f.controls().canvas.PicturePath(), "\\PICTURE\\01.GIF"));
     EXPECT_TRUE(endsWith(f.window().BackgroundPath(), "\\PICTURE\\GLAVNA-1.JPG"));
     EXPECT_EQ(f.controls().thumbnails[0]->PicturePath(), "");
-    EXPECT_EQ(f.controls().canvas.Point(0, 0), 0xFFFFFF);  // a page: white around the drawing
+    EXPECT_EQ(f.controls().canvas.ColourAt(0, 0), (Colour{255, 255, 255}));  // a page: white around the drawing
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ TEST(Startup, ACompleteStartLeavesEveryVariableAtItsStartValue) {
     const std::uint64_t began = program.platform.now;
     program.Start();
     TestProgram& f = program;
-    EXPECT_EQ(f.CurrentColour(), Rgb(255, 0, 0));
+    EXPECT_EQ(f.CurrentColour(), (Colour{255, 0, 0}));
     EXPECT_FALSE(f.app->music().On());
     EXPECT_TRUE(f.app->soundEffects().On());
     EXPECT_EQ(f.app->screens().Current(), Screen::Main);
@@ -46,7 +46,7 @@ TEST(Startup, ARefusedKeyboardFilterIsNoFailure) {
     program.platform.refuseKeyboardLock = true;
     program.Start();
     EXPECT_FALSE(program.app->keyboardLock().Installed());
-    EXPECT_EQ(program.CurrentColour(), Rgb(255, 0, 0));
+    EXPECT_EQ(program.CurrentColour(), (Colour{255, 0, 0}));
     EXPECT_TRUE(program.platform.fullscreen);
     // No exit path removes a filter that was never there.
     program.app->Quit();
@@ -59,7 +59,7 @@ TEST(Startup, AMissingCompanionDoesNotLeaveTheChildWithABlackCrayon) {
     program.shell.refuseStart = true;
     const std::uint64_t began = program.platform.now;
     program.Start();
-    EXPECT_EQ(program.CurrentColour(), Rgb(255, 0, 0));
+    EXPECT_EQ(program.CurrentColour(), (Colour{255, 0, 0}));
     EXPECT_TRUE(program.app->soundEffects().On());
     EXPECT_FALSE(program.app->music().On());
     EXPECT_EQ(program.app->gallery().CurrentPage(), 1);
@@ -72,7 +72,7 @@ TEST(Startup, ARefusedDisplayKeepsTheStateAndSkipsTheSecondPause) {
     program.platform.refuseDisplay = true;
     const std::uint64_t began = program.platform.now;
     program.Start();
-    EXPECT_EQ(program.CurrentColour(), Rgb(255, 0, 0));
+    EXPECT_EQ(program.CurrentColour(), (Colour{255, 0, 0}));
     EXPECT_EQ(program.app->gallery().CurrentPage(), 1);
     EXPECT_FALSE(program.platform.fullscreen);
     EXPECT_LT(program.platform.now - began, 6000u);

@@ -12,24 +12,24 @@ using test::TestProgram;
 
 struct SwatchRow {
     const char* name;
-    Pixel colour;
+    Colour colour;
     const char* sound;
 };
 
 // The palette as a child sees it, left to right.
 const SwatchRow kRow[12] = {
-    {"redSwatch", Rgb(255, 0, 0), "\\SOUND\\CRVENA.WAV"},
-    {"greenSwatch", Rgb(52, 204, 103), "\\SOUND\\ZELENA.WAV"},
-    {"yellowSwatch", Rgb(255, 255, 0), "\\SOUND\\ZUTA.WAV"},
-    {"lightBlueSwatch", Rgb(0, 204, 255), "\\SOUND\\SVPLAVA.WAV"},
-    {"orangeSwatch", Rgb(255, 102, 0), "\\SOUND\\ORANZ.WAV"},
-    {"purpleSwatch", Rgb(204, 51, 255), "\\SOUND\\LJUBICASTA.WAV"},
-    {"greySwatch", Rgb(178, 178, 178), "\\SOUND\\SIVA.WAV"},
-    {"whiteSwatch", Rgb(255, 255, 255), "\\SOUND\\TAMNOZUTA.WAV"},
-    {"brownSwatch", Rgb(204, 103, 51), "\\SOUND\\BRAON.WAV"},
-    {"blueSwatch", Rgb(0, 0, 255), "\\SOUND\\PLAVA.WAV"},
-    {"blackSwatch", Rgb(30, 30, 30), "\\SOUND\\CRNA.WAV"},
-    {"pinkSwatch", Rgb(255, 0, 255), "\\SOUND\\PINK.WAV"},
+    {"redSwatch", Colour{255, 0, 0}, "\\SOUND\\CRVENA.WAV"},
+    {"greenSwatch", Colour{52, 204, 103}, "\\SOUND\\ZELENA.WAV"},
+    {"yellowSwatch", Colour{255, 255, 0}, "\\SOUND\\ZUTA.WAV"},
+    {"lightBlueSwatch", Colour{0, 204, 255}, "\\SOUND\\SVPLAVA.WAV"},
+    {"orangeSwatch", Colour{255, 102, 0}, "\\SOUND\\ORANZ.WAV"},
+    {"purpleSwatch", Colour{204, 51, 255}, "\\SOUND\\LJUBICASTA.WAV"},
+    {"greySwatch", Colour{178, 178, 178}, "\\SOUND\\SIVA.WAV"},
+    {"whiteSwatch", Colour{255, 255, 255}, "\\SOUND\\TAMNOZUTA.WAV"},
+    {"brownSwatch", Colour{204, 103, 51}, "\\SOUND\\BRAON.WAV"},
+    {"blueSwatch", Colour{0, 0, 255}, "\\SOUND\\PLAVA.WAV"},
+    {"blackSwatch", Colour{30, 30, 30}, "\\SOUND\\CRNA.WAV"},
+    {"pinkSwatch", Colour{255, 0, 255}, "\\SOUND\\PINK.WAV"},
 };
 
 class Palette : public ::testing::Test {
@@ -122,7 +122,7 @@ TEST(PaletteFiles, AMissingPictureStopsTheClickAtThatSwatchWithTheColourChosen) 
     program.MoveOver(*form.controls().swatches[6]);  // grey shows its highlight
     std::filesystem::remove(program.directory.File("PICTURE/BOJE1_05.JPG"));
     program.ClickOn(*form.controls().swatches[1]);
-    EXPECT_EQ(form.CurrentColour(), Rgb(52, 204, 103));
+    EXPECT_EQ(form.CurrentColour(), (Colour{52, 204, 103}));
     EXPECT_EQ(program.sound.played.size(), 1u);
     EXPECT_EQ(form.app->palette().Chosen(), 1u);
     const std::string dir = form.app->folders().Assets() + "\\PICTURE\\";
@@ -132,18 +132,18 @@ TEST(PaletteFiles, AMissingPictureStopsTheClickAtThatSwatchWithTheColourChosen) 
 }
 
 TEST_F(Palette, PaintedBlackCanBeFilledAgainAndWhiteRestoresTheLook) {
-    form.controls().canvas.SetPicture(test::PageBuilder().Frame(10, 10, 60, 60, 0).Build());
+    form.controls().canvas.SetPicture(test::PageBuilder().Frame(10, 10, 60, 60, Colour{0, 0, 0}).Build());
     auto fillAt = [&](int x, int y) { program.Click(30.f + float(x), 29.f + float(y)); };
     program.ClickOn(*form.controls().swatches[10]);
     fillAt(30, 30);
-    EXPECT_EQ(form.controls().canvas.Point(30, 30), std::int32_t(Rgb(30, 30, 30)));
+    EXPECT_EQ(form.controls().canvas.ColourAt(30, 30), (Colour{30, 30, 30}));
     program.ClickOn(*form.controls().swatches[1]);
     fillAt(30, 30);
-    EXPECT_EQ(form.controls().canvas.Point(11, 59), std::int32_t(Rgb(52, 204, 103)));
+    EXPECT_EQ(form.controls().canvas.ColourAt(11, 59), (Colour{52, 204, 103}));
     program.ClickOn(*form.controls().swatches[7]);
     fillAt(30, 30);
-    EXPECT_EQ(form.controls().canvas.Point(11, 59), std::int32_t(Rgb(255, 255, 255)));
-    EXPECT_EQ(form.controls().canvas.Point(10, 10), 0);
+    EXPECT_EQ(form.controls().canvas.ColourAt(11, 59), (Colour{255, 255, 255}));
+    EXPECT_EQ(form.controls().canvas.ColourAt(10, 10), (Colour{0, 0, 0}));
 }
 
 }  // namespace

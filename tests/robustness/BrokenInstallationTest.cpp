@@ -69,7 +69,7 @@ const std::vector<BrokenCase>& Cases() {
          [](const ProgramDirectory& d) { Damage(d.File("PICTURE/BOJE3_04.JPG")); },
          [](TestProgram& p) {
              p.ClickOn(*p.controls().swatches[3]);
-             EXPECT_EQ(p.CurrentColour(), Rgb(0, 204, 255));
+             EXPECT_EQ(p.CurrentColour(), (Colour{0, 204, 255}));
          }},
         {"a missing pointer icon still switches the tool",
          [](const ProgramDirectory& d) { fs::remove(d.File("PICTURE/CETKA.ICO")); },
@@ -81,7 +81,7 @@ const std::vector<BrokenCase>& Cases() {
          [](const ProgramDirectory& d) { fs::remove_all(d.File("SOUND")); },
          [](TestProgram& p) {
              p.ClickOn(*p.controls().swatches[1]);
-             EXPECT_EQ(p.CurrentColour(), Rgb(52, 204, 103));
+             EXPECT_EQ(p.CurrentColour(), (Colour{52, 204, 103}));
          }},
         {"missing music leaves the switch on in silence, and the next click turns it off",
          [](const ProgramDirectory& d) { fs::remove_all(d.File("MUSIC")); },
@@ -122,7 +122,7 @@ TEST(BrokenInstallation, EveryKindOfDamageFailsQuietly) {
         TestProgram program(ProgramDirectory::Assets::Copied);
         c.breakIt(program.directory);
         program.Start();
-        ASSERT_EQ(program.CurrentColour(), Rgb(255, 0, 0)) << "start-up did not go on";
+        ASSERT_EQ(program.CurrentColour(), (Colour{255, 0, 0})) << "start-up did not go on";
         c.checkIt(program);
     }
 }
@@ -140,7 +140,7 @@ TEST(BrokenInstallation, AMissingCompanionIsNoReasonNotToStart) {
     TestProgram program;
     program.shell.refuseStart = true;
     program.Start();
-    EXPECT_EQ(program.CurrentColour(), Rgb(255, 0, 0));
+    EXPECT_EQ(program.CurrentColour(), (Colour{255, 0, 0}));
 }
 
 }  // namespace

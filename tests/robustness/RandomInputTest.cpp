@@ -11,6 +11,7 @@
 #include <random>
 #include <sstream>
 
+#include "canvas/BucketTool.h"
 #include "support/TestProgram.h"
 
 namespace cg {
@@ -137,7 +138,7 @@ public:
         TestProgram& f = *program_;
         std::ostringstream why;
         if (!misdirected_.empty()) why << misdirected_ << " received an event while hidden or disabled; ";
-        if (f.CurrentColour() <= 9) why << "the current colour is an outline colour; ";
+        if (IsOutline(f.CurrentColour())) why << "the current colour is an outline colour; ";
         if (f.controls().canvas.ImagePixels().size() != std::size_t(Canvas::kWidth) * Canvas::kHeight) why << "the canvas changed size; ";
         if (f.app->history().BytesHeld() > CanvasHistory::kDefaultBudgetBytes) why << "the undo history is over its budget; ";
         const bool main = f.controls().canvas.Visible(), gallery = f.controls().backButton.Visible();

@@ -52,7 +52,7 @@ TEST(Overlays, CtrlXOnTheMainScreenFreezesItAndNoRestoresIt) {
     EXPECT_TRUE(AllVisible({&f.controls().exitPrompt, &f.controls().yesButton, &f.controls().noButton}, true));
     ExpectMainScreenFrozen(f, true);
     // A frozen swatch ignores the mouse.
-    const Pixel colour = f.CurrentColour();
+    const Colour colour = f.CurrentColour();
     program.ClickOn(*f.controls().swatches[3]);
     EXPECT_EQ(f.CurrentColour(), colour);
 

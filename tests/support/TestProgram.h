@@ -108,7 +108,7 @@ public:
     Window& window() { return app->window(); }
     const Controls& controls() const { return app->controls(); }
     // The colour the crayons paint with now.
-    Pixel CurrentColour() const { return app->palette().CurrentColour(); }
+    Colour CurrentColour() const { return app->palette().CurrentColour(); }
 
 private:
     void Dispatch(const InputEvent& event);

@@ -7,8 +7,6 @@ namespace {
 
 using test::TestProgram;
 
-constexpr Pixel kColourBits = 0x00FFFFFFu;  // a frame's pixels carry no alpha
-
 // The platform's answer changes, and says so, as the real one does when the desktop answers.
 void DesktopAnswers(TestProgram& program, bool shortcutsOpen) {
     program.platform.desktopShortcutsOpen = shortcutsOpen;
@@ -17,10 +15,10 @@ void DesktopAnswers(TestProgram& program, bool shortcutsOpen) {
 }
 
 // The card's centre on the scene: what the last frame shows there.
-Pixel ShownAtCardCentre(TestProgram& program, const Control& card) {
+Colour ShownAtCardCentre(TestProgram& program, const Control& card) {
     program.window().RenderNow();
     const int x = int(card.Left()) + card.Width() / 2, y = int(card.Top()) + card.Height() / 2;
-    return program.window().LastFrame().pixels[std::size_t(y) * Frame::kWidth + std::size_t(x)] & kColourBits;
+    return program.window().LastFrame().ColourAt(x, y);
 }
 
 TEST(DesktopShortcutsNotice, ShownOnTheSceneExactlyWhileTheDesktopKeepsItsShortcutsOpen) {
@@ -29,8 +27,8 @@ TEST(DesktopShortcutsNotice, ShownOnTheSceneExactlyWhileTheDesktopKeepsItsShortc
     const Control& card = *program.window().Find("desktopShortcutsNotice");
     ASSERT_NE(card.GetPicture(), nullptr);
     const Picture& picture = *card.GetPicture();
-    const Pixel cardCentre = picture.at(picture.width / 2, picture.height / 2) & kColourBits;
-    const Pixel bare = ShownAtCardCentre(program, card);
+    const Colour cardCentre = picture.ColourAt(picture.width / 2, picture.height / 2);
+    const Colour bare = ShownAtCardCentre(program, card);
     ASSERT_NE(bare, cardCentre);
     EXPECT_FALSE(program.app->shortcutsNotice().Shown());
 

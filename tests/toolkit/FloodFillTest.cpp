@@ -12,7 +12,7 @@
 namespace cg {
 namespace {
 
-constexpr Pixel kWhite = Rgb(255, 255, 255), kBlack = 0, kGreen = Rgb(52, 204, 103), kRed = Rgb(255, 0, 0);
+constexpr Colour kWhite{255, 255, 255}, kBlack{0, 0, 0}, kGreen{52, 204, 103}, kRed{255, 0, 0};
 
 // A small picture drawn in characters: '.' white, '#' black, 'g' green, 'r' red.
 struct Grid {
@@ -23,12 +23,13 @@ struct Grid {
 Grid Draw(const std::vector<std::string>& rows) {
     Grid g{int(rows[0].size()), int(rows.size()), {}};
     for (const std::string& row : rows)
-        for (char c : row) g.pixels.push_back(c == '#' ? kBlack : c == 'g' ? kGreen : c == 'r' ? kRed : kWhite);
+        for (char c : row) g.pixels.push_back(PixelOf(c == '#' ? kBlack : c == 'g' ? kGreen : c == 'r' ? kRed : kWhite));
     return g;
 }
 
 // The area by its definition: breadth-first over the four neighbours, one pixel at a time.
-std::int64_t ReferenceFill(std::vector<Pixel>& px, int w, int h, int x, int y, Pixel seed, Pixel fill) {
+std::int64_t ReferenceFill(std::vector<Pixel>& px, int w, int h, int x, int y, Colour seedColour, Colour fillColour) {
+    const Pixel seed = PixelOf(seedColour), fill = PixelOf(fillColour);
     if (x < 0 || y < 0 || x >= w || y >= h || seed == fill || px[std::size_t(y) * w + x] != seed) return 0;
     std::int64_t n = 0;
     std::deque<std::pair<int, int>> queue{{x, y}};
@@ -103,10 +104,10 @@ TEST(FloodFill, AgreesWithThePixelByPixelDefinitionOnNoiseAndReportsWhatItPainte
                 std::vector<Pixel> px(std::size_t(w) * h);
                 for (Pixel& p : px) {
                     const int r = int(random() % 100);
-                    p = r < density ? kBlack : r < density + 5 ? kRed : kWhite;
+                    p = PixelOf(r < density ? kBlack : r < density + 5 ? kRed : kWhite);
                 }
                 const int x = int(random() % unsigned(w)), y = int(random() % unsigned(h));
-                const Pixel seed = px[std::size_t(y) * w + x];
+                const Colour seed = ColourOf(px[std::size_t(y) * w + x]);
                 std::vector<Pixel> expected = px;
                 const std::int64_t n = ReferenceFill(expected, w, h, x, y, seed, kGreen);
                 ScreenRect changed;  // the rows the fill changes, across the whole width
@@ -126,15 +127,15 @@ TEST(FloodFill, AgreesWithThePixelByPixelDefinitionOnNoiseAndReportsWhatItPainte
 TEST(FloodFill, ACanvasWideMazeOfOnePixelCorridorsIsFilledToItsEnd) {
     // One corridor snaking through the whole canvas: the deepest area there can be.
     const int w = 750, h = 600;
-    std::vector<Pixel> px(std::size_t(w) * h, kWhite);
+    std::vector<Pixel> px(std::size_t(w) * h, PixelOf(kWhite));
     for (int x = 1; x < w; x += 2)
         for (int y = 0; y < h; ++y)
-            if (y != ((x / 2) % 2 == 0 ? h - 1 : 0)) px[std::size_t(y) * w + x] = kBlack;
+            if (y != ((x / 2) % 2 == 0 ? h - 1 : 0)) px[std::size_t(y) * w + x] = PixelOf(kBlack);
     std::vector<Pixel> expected = px;
     const std::int64_t n = ReferenceFill(expected, w, h, 0, 0, kWhite, kGreen);
     EXPECT_EQ(FloodFillSurface(px.data(), w, h, 0, 0, kWhite, kGreen), n);
     EXPECT_EQ(px, expected);
-    EXPECT_EQ(px[std::size_t(h - 1) * w + w - 1], kGreen);  // the far end of the corridor
+    EXPECT_EQ(ColourOf(px[std::size_t(h - 1) * w + w - 1]), kGreen);  // the far end of the corridor
 }
 
 TEST(FloodFill, TheWhiteAroundARealPageFillsUpToItsOutlines) {
@@ -145,7 +146,7 @@ TEST(FloodFill, TheWhiteAroundARealPageFillsUpToItsOutlines) {
         GTEST_SKIP() << "page 1 is not laid out beside the program";
     }
     std::vector<Pixel> px(page->pixels.size());
-    for (std::size_t i = 0; i < px.size(); ++i) px[i] = page->pixels[i] & kColourMask;
+    for (std::size_t i = 0; i < px.size(); ++i) px[i] = WithoutAlpha(page->pixels[i]);
     std::vector<Pixel> expected = px;
     const std::int64_t n = ReferenceFill(expected, page->width, page->height, 0, 0, kWhite, kGreen);
     EXPECT_GT(n, page->width * page->height / 4);

@@ -46,7 +46,7 @@ TEST(GifDecoder, AgreesWithTheImageLibraryOnEveryDeliveredPage) {
         ASSERT_EQ(ours->height, theirs->h);
         for (int y = 0; y < theirs->h; ++y)
             for (int x = 0; x < theirs->w; ++x)
-                ASSERT_EQ(ours->at(x, y) & kColourMask, static_cast<const Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x] & kColourMask);
+                ASSERT_EQ(ours->ColourAt(x, y), ColourOf(static_cast<const Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x]));
         ++pages;
     }
     EXPECT_EQ(pages, 26);
@@ -126,7 +126,7 @@ TEST_P(GifRows, EachRowLandsInItsPlace) {
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x) {
             const int i = y % 16;
-            ASSERT_EQ(ours->at(x, y) & kColourMask, Rgb(unsigned(16 * i), unsigned(255 - 16 * i), unsigned(i * 7))) << "row " << y;
+            ASSERT_EQ(ours->ColourAt(x, y), (Colour{std::uint8_t(16 * i), std::uint8_t(255 - 16 * i), std::uint8_t(i * 7)})) << "row " << y;
         }
     // The image library vouches for the test's encoder. (It misplaces the rows of an interlaced
     // picture only two rows high itself, so it is asked about the taller ones.)
@@ -138,7 +138,7 @@ TEST_P(GifRows, EachRowLandsInItsPlace) {
     ASSERT_NE(theirs, nullptr);
     for (int y = 0; y < c.height; ++y)
         for (int x = 0; x < c.width; ++x)
-            ASSERT_EQ(ours->at(x, y) & kColourMask, static_cast<const Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x] & kColourMask)
+            ASSERT_EQ(ours->ColourAt(x, y), ColourOf(static_cast<const Uint32*>(theirs->pixels)[y * theirs->pitch / 4 + x]))
                 << "row " << y;
 }
 

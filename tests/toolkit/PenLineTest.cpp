@@ -12,17 +12,17 @@
 namespace cg {
 namespace {
 
-constexpr Pixel kWhite = Rgb(255, 255, 255), kInk = Rgb(30, 30, 30), kGreen = Rgb(52, 204, 103);
+constexpr Colour kWhite{255, 255, 255}, kInk{30, 30, 30}, kGreen{52, 204, 103};
 
 struct Sheet {
     int width, height;
     std::vector<Pixel> px;
-    Sheet(int w, int h) : width(w), height(h), px(std::size_t(w) * h, kWhite) {}
-    Pixel at(int x, int y) const { return px[std::size_t(y) * width + x]; }
+    Sheet(int w, int h) : width(w), height(h), px(std::size_t(w) * h, PixelOf(kWhite)) {}
+    Colour at(int x, int y) const { return ColourOf(px[std::size_t(y) * width + x]); }
     void Line(double x1, double y1, double x2, double y2) { DrawPenLine(px.data(), width, height, x1, y1, x2, y2, 3, kInk); }
     int Inked() const {
         int n = 0;
-        for (Pixel p : px) n += p == kInk;
+        for (Pixel p : px) n += ColourOf(p) == kInk;
         return n;
     }
 };

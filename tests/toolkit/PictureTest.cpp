@@ -51,19 +51,19 @@ TEST(Picture, LoadsJpegGifAndBitmapByContentWhateverTheirNames) {
     EXPECT_EQ(p->width, 40);
     EXPECT_EQ(p->height, 30);
     EXPECT_EQ(p->source, jpeg);
-    EXPECT_GT(RedOf(p->at(5, 5)), 240u);
-    EXPECT_LT(BlueOf(p->at(5, 5)), 15u);
+    EXPECT_GT(p->ColourAt(5, 5).r, 240);
+    EXPECT_LT(p->ColourAt(5, 5).b, 15);
 
     WriteAll(folder.Path() + "/DOT.JPG", kOnePixelGif, sizeof kOnePixelGif);
-    EXPECT_EQ(LoadPicture(folder.Path() + "/DOT.JPG")->at(0, 0) & kColourMask, 0u);
+    EXPECT_EQ(LoadPicture(folder.Path() + "/DOT.JPG")->ColourAt(0, 0), (Colour{0, 0, 0}));
 
-    Picture page(3, 2, Rgb(9, 0, 0));
-    page.at(2, 1) = Rgb(255, 128, 1);
+    Picture page(3, 2, Colour{9, 0, 0});
+    page.SetColour(2, 1, Colour{255, 128, 1});
     SavePicture(page, folder.Path() + "/SAVED.GIF");
     PictureRef back = LoadPicture(folder.Path() + "/SAVED.GIF");
     ASSERT_EQ(back->width, 3);
-    EXPECT_EQ(back->at(0, 0) & kColourMask, Rgb(9, 0, 0));
-    EXPECT_EQ(back->at(2, 1) & kColourMask, Rgb(255, 128, 1));
+    EXPECT_EQ(back->ColourAt(0, 0), (Colour{9, 0, 0}));
+    EXPECT_EQ(back->ColourAt(2, 1), (Colour{255, 128, 1}));
     EXPECT_EQ(ReadAll(folder.Path() + "/SAVED.GIF")[0], 'B');  // a bitmap, whatever the name says
 }
 
@@ -96,12 +96,12 @@ TEST(Picture, BadFilesFailQuietlyWithTheToolkitError) {
 TEST(Picture, TheCacheNeverHidesAFileThatWentAwayOrChanged) {
     test::TempFolder folder;
     const std::string path = folder.Path() + "/A.GIF";
-    Picture red(2, 2, Rgb(255, 0, 0));
+    Picture red(2, 2, Colour{255, 0, 0});
     SavePicture(red, path);
-    EXPECT_EQ(LoadPicture(path)->at(0, 0) & kColourMask, Rgb(255, 0, 0));
+    EXPECT_EQ(LoadPicture(path)->ColourAt(0, 0), (Colour{255, 0, 0}));
     std::filesystem::remove(path);
     EXPECT_THROW(LoadPicture(path), ToolkitError);
-    SavePicture(Picture(3, 3, Rgb(0, 0, 255)), path);
+    SavePicture(Picture(3, 3, Colour{0, 0, 255}), path);
     EXPECT_EQ(LoadPicture(path)->width, 3);
 }
 
@@ -109,8 +109,8 @@ TEST(Picture, TheCacheNeverHidesAFileThatWentAwayOrChanged) {
 // same object, whichever spelling was loaded first. Large pictures live only while they are held.
 TEST(Picture, TheSamePathGivesTheSameObjectAndLargePicturesAreKeptOnlyWhileHeld) {
     test::TempFolder folder;
-    SavePicture(Picture(2, 2, Rgb(255, 0, 0)), folder.Path() + "/SMALL.GIF");
-    SavePicture(Picture(300, 300, Rgb(0, 0, 255)), folder.Path() + "/LARGE.GIF");
+    SavePicture(Picture(2, 2, Colour{255, 0, 0}), folder.Path() + "/SMALL.GIF");
+    SavePicture(Picture(300, 300, Colour{0, 0, 255}), folder.Path() + "/LARGE.GIF");
     const std::string small = folder.Path() + "/SMALL.GIF", otherSpelling = folder.Path() + "//small.gif";
     const PictureRef first = LoadPicture(small), renamed = LoadPicture(otherSpelling);
     EXPECT_EQ(LoadPicture(small), first);
@@ -141,7 +141,7 @@ TEST(Picture, SavingIntoAMissingFolderFailsAndLeavesNothing) {
 TEST(Picture, ASaveThatFailsHalfWayLeavesTheOldPageWhole) {
     test::TempFolder folder;
     const std::string page = folder.Path() + "/01.GIF";
-    SavePicture(Picture(750, 600, Rgb(200, 10, 10)), page);
+    SavePicture(Picture(750, 600, Colour{200, 10, 10}), page);
     const std::vector<char> before = ReadAll(page);
     ASSERT_GT(before.size(), 1'000'000u);
 
@@ -153,7 +153,7 @@ TEST(Picture, ASaveThatFailsHalfWayLeavesTheOldPageWhole) {
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     bool threw = false;
     try {
-        SavePicture(Picture(750, 600, Rgb(10, 200, 10)), page);
+        SavePicture(Picture(750, 600, Colour{10, 200, 10}), page);
     } catch (const ToolkitError&) {
         threw = true;
     }

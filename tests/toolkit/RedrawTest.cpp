@@ -17,9 +17,9 @@ TEST(Redraw, TheSamePictureAgainDrawsNothingButTheSamePageAgainWipesThePaint) {
     button.SetSize(10, 10);
     Canvas& canvas = window.AddCanvas("canvas");
     canvas.SetSize(Canvas::kWidth, Canvas::kHeight);
-    auto picture = std::make_shared<const Picture>(10, 10, Rgb(1, 2, 3));
-    auto page = std::make_shared<const Picture>(Canvas::kWidth, Canvas::kHeight, Rgb(255, 255, 255));
-    auto background = std::make_shared<const Picture>(Window::kWidth, Window::kHeight, Rgb(9, 9, 9));
+    auto picture = std::make_shared<const Picture>(10, 10, Colour{1, 2, 3});
+    auto page = std::make_shared<const Picture>(Canvas::kWidth, Canvas::kHeight, Colour{255, 255, 255});
+    auto background = std::make_shared<const Picture>(Window::kWidth, Window::kHeight, Colour{9, 9, 9});
     button.SetPicture(picture);
     canvas.SetPicture(page);
     window.SetBackground(background);
@@ -31,15 +31,15 @@ TEST(Redraw, TheSamePictureAgainDrawsNothingButTheSamePageAgainWipesThePaint) {
     window.RenderIfNeeded();
     EXPECT_EQ(platform.framesPresented, frames);
 
-    canvas.SetFillColor(Rgb(0, 255, 0));
-    canvas.FloodFill(100, 100, Rgb(255, 255, 255));
+    canvas.SetFillColour(Colour{0, 255, 0});
+    canvas.FloodFill(100, 100);
     window.RenderIfNeeded();
-    ASSERT_EQ(canvas.Point(100, 100), std::int32_t(Rgb(0, 255, 0)));
+    ASSERT_EQ(canvas.ColourAt(100, 100), (Colour{0, 255, 0}));
     canvas.SetPicture(page);
     EXPECT_TRUE(window.Dirty());
     window.RenderIfNeeded();
-    EXPECT_EQ(canvas.Point(100, 100), std::int32_t(Rgb(255, 255, 255)));
-    EXPECT_EQ(window.LastFrame().pixels[std::size_t(100) * Frame::kWidth + 100], Rgb(255, 255, 255));
+    EXPECT_EQ(canvas.ColourAt(100, 100), (Colour{255, 255, 255}));
+    EXPECT_EQ(window.LastFrame().ColourAt(100, 100), (Colour{255, 255, 255}));
 }
 
 }  // namespace

@@ -186,13 +186,16 @@ TEST_F(WindowEvents, TimersTickOnTheWindowsClockWhileEnabled) {
 }
 
 TEST_F(WindowEvents, PicturesAreDrawnUnscaledAndClippedAtTheirBox) {
-    auto wide = std::make_shared<Picture>(86, 85, Rgb(1, 2, 3));
-    for (int y = 0; y < 85; ++y) wide->at(85, y) = wide->at(84, y) = Rgb(200, 0, 0);
+    auto wide = std::make_shared<Picture>(86, 85, Colour{1, 2, 3});
+    for (int y = 0; y < 85; ++y) {
+        wide->SetColour(84, y, Colour{200, 0, 0});
+        wide->SetColour(85, y, Colour{200, 0, 0});
+    }
     top->SetPicture(wide);
     Frame frame;
     window.Compose(frame);
-    EXPECT_EQ(frame.pixels[std::size_t(120) * Frame::kWidth + 149], Rgb(1, 2, 3));
-    EXPECT_NE(frame.pixels[std::size_t(120) * Frame::kWidth + 150], Rgb(200, 0, 0));  // beyond the 50-wide box
+    EXPECT_EQ(frame.ColourAt(149, 120), (Colour{1, 2, 3}));
+    EXPECT_NE(frame.ColourAt(150, 120), (Colour{200, 0, 0}));  // beyond the 50-wide box
 }
 
 TEST_F(WindowEvents, NothingIsDrawnWhenNothingChanged) {

@@ -63,7 +63,7 @@ _CATALOGUE_ROW = re.compile(
     + r"\s*,".join([r"\s*" + _INT] * 4) + r"\s*,"
     r"\s*(true|false)\s*,\s*" + _STRING + r"\s*,\s*(\w+)\s*,\s*" + _INT + r"\s*,\s*(true|false)\s*\},?$")
 _SWATCH_ROW = re.compile(
-    r"^\{\s*" + _STRING + r"\s*,\s*Rgb\(\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\)\s*,\s*"
+    r"^\{\s*" + _STRING + r"\s*,\s*Colour\{\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\}\s*,\s*"
     + _STRING + r"\s*,\s*" + _STRING + r"\s*\},?$")
 
 

@@ -58,7 +58,7 @@ constexpr std::uint64_t kShortcutsAnswerMs = 1000;
 
 }  // namespace
 
-SdlPlatform::SdlPlatform(const std::string& designDirectory, Pixel coverColour) : coverColour_(coverColour) {
+SdlPlatform::SdlPlatform(const std::string& designDirectory, Colour coverColour) : coverColour_(coverColour) {
     SDL_SetHint(SDL_HINT_GRAB_KEYBOARD, "1");
     SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -316,7 +316,7 @@ void SdlPlatform::UpdateWindow() {
 }
 
 void SdlPlatform::DrawCover() {
-    SDL_SetRenderDrawColor(renderer_, Uint8(coverColour_ & 0xFF), Uint8((coverColour_ >> 8) & 0xFF), Uint8((coverColour_ >> 16) & 0xFF), 255);
+    SDL_SetRenderDrawColor(renderer_, coverColour_.r, coverColour_.g, coverColour_.b, 255);
     SDL_RenderClear(renderer_);
     int cardWidth = 0, cardHeight = 0;
     if (titleCard_ != nullptr && SDL_QueryTexture(titleCard_, nullptr, nullptr, &cardWidth, &cardHeight) == 0) {

@@ -36,7 +36,7 @@ class WindowSurfaceScene;
 class SdlPlatform : public Platform {
 public:
     // `designDirectory` holds the window's own design data: the cursor images and the icon.
-    SdlPlatform(const std::string& designDirectory, Pixel coverColour);
+    SdlPlatform(const std::string& designDirectory, Colour coverColour);
     ~SdlPlatform() override;
 
     std::uint64_t NowMs() override;
@@ -74,7 +74,7 @@ private:
     std::map<CursorKind, SDL_Cursor*> cursors_;
     std::map<std::string, SDL_Cursor*> iconCursors_;
     SDL_Cursor* arrow_ = nullptr;
-    Pixel coverColour_;
+    Colour coverColour_;
     std::unique_ptr<X11InputGrab> x11Grab_;
     std::uint32_t frontEventType_ = 0;
     std::unique_ptr<FrontRequests> frontRequests_;
