@@ -14,82 +14,20 @@
 #  5. Super+Escape gives the desktop its shortcuts back (the notice shows) until the book has the
 #     keyboard again.
 # The shell is asked for its state (the overview, the run dialog, the window switcher, the
-# screenshot tool, the dialog)
-# through its Eval method, which a small extension of the test's own opens (unsafe mode).
+# screenshot tool, the dialog) through its Eval method (see e2e_gnome).
 source "$(dirname "$0")/lib.sh"
 LINE="the desktop keeps its shortcuts working"
 TOOLS=$(cd "$(dirname "$0")/tools" && pwd)
 
-for tool in gnome-shell dbus-run-session dbus-daemon gdbus setpriv /usr/libexec/xdg-permission-store; do
-    command -v "$tool" >/dev/null || e2e_fail "needs $tool (scripts/setup.sh --test installs it)"
-done
+[ -x /usr/libexec/xdg-permission-store ] || e2e_fail "needs xdg-desktop-portal (scripts/setup.sh --test installs it)"
 /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || e2e_fail "needs python3-gi (scripts/setup.sh --test installs it)"
-
-# --- The session ----------------------------------------------------------------------------
-# As root, everything of the session runs as an ordinary user, with the program's folder copied
-# where that user can read it.
-chmod 755 "$E2E_TMP"
-G=$E2E_TMP/gnome
-mkdir -m 755 "$G"
-cp -rL "$E2E_BIN" "$G/bin"
+e2e_gnome wayland
+G=$E2E_GNOME_DIR
 cp "$(dirname "$0")/../../scripts/build-desktop-entry.sh" "$G/build-desktop-entry.sh"
-chmod -R a+rX "$G/bin" "$G/build-desktop-entry.sh"
-mkdir -m 777 "$G/shots" && mkdir -m 700 "$G/run" "$G/home"
-e2e_unprivileged
-G_AS=("${E2E_AS[@]}")
-[ ${#E2E_AS[@]} = 0 ] || chown -R crayon-e2e: "$G/run" "$G/home"
-
-# The test's extension, enabled by a session mode of its own (the shell reads both from its data
-# folders), lets Eval and Screenshot answer.
-EXT=$G/data/gnome-shell/extensions/crayon-garden-test@localhost
-mkdir -p "$EXT" "$G/data/gnome-shell/modes"
-echo '{"parentMode": "user", "enabledExtensions": ["crayon-garden-test@localhost"]}' >"$G/data/gnome-shell/modes/crayon-garden-test.json"
-SHELL_VERSION=$(gnome-shell --version | grep -o '[0-9]\+' | head -n 1)
-echo "{\"uuid\": \"crayon-garden-test@localhost\", \"name\": \"Crayon Garden test\", \"description\": \"Opens Eval to the test\", \"shell-version\": [\"$SHELL_VERSION\"]}" >"$EXT/metadata.json"
-if [ "$SHELL_VERSION" -ge 45 ]; then  # extensions became modules
-    printf '%s\n' "import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';" \
-        'export default class extends Extension { enable() { global.context.unsafe_mode = true; } disable() {} }' >"$EXT/extension.js"
-else
-    printf 'function init() {}\nfunction enable() { global.context.unsafe_mode = true; }\nfunction disable() {}\n' >"$EXT/extension.js"
-fi
-chmod -R a+rX "$G/data"
-
-# The session's own buses: its session bus (dbus-run-session), and a bus standing for the system's,
-# which the shell insists on reaching (where there is none, as in a container).
-cat >"$G/session.sh" <<EOF
-#!/bin/sh
-dbus-daemon --session --address="unix:path=$G/run/system_bus" --fork --print-pid >"$G/run/system_bus.pid"
-echo "\$DBUS_SESSION_BUS_ADDRESS" >"$G/run/bus.new" && mv "$G/run/bus.new" "$G/run/bus"
-exec gnome-shell --headless --wayland --no-x11 --wayland-display=wayland-gnome --virtual-monitor 1024x768 --mode=crayon-garden-test
-EOF
-chmod a+rx "$G/session.sh"
-G_ENV=(env -u DISPLAY -u WAYLAND_DISPLAY HOME="$G/home" XDG_RUNTIME_DIR="$G/run" XDG_DATA_DIRS="$G/data:/usr/local/share:/usr/share"
-       DBUS_SYSTEM_BUS_ADDRESS="unix:path=$G/run/system_bus" XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland)
-"${G_AS[@]}" "${G_ENV[@]}" dbus-run-session -- "$G/session.sh" >"$G/shell.log" 2>&1 &
-E2E_PIDS+=($!)
-for _ in $(seq 100); do [ -f "$G/run/bus" ] && break; sleep 0.1; done
-[ -f "$G/run/bus" ] || e2e_fail "the session bus did not start: $(cat "$G/shell.log")"
-E2E_PIDS+=($(cat "$G/run/system_bus.pid" 2>/dev/null || true))
-
-g() { "${G_AS[@]}" "${G_ENV[@]}" WAYLAND_DISPLAY=wayland-gnome DBUS_SESSION_BUS_ADDRESS="$(cat "$G/run/bus")" "$@"; }
-
-# The shell's answer to a line of JavaScript, as text.
-g_eval() {
-    local answer
-    answer=$(g gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
-        --method org.gnome.Shell.Eval "$1" 2>&1) || { echo "(no answer: $answer)"; return 0; }
-    answer=${answer#"(true, '"}
-    answer=${answer%"')"}
-    answer=${answer#\"}
-    echo "${answer%\"}"
-}
-g_shot() {
-    g gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell/Screenshot \
-        --method org.gnome.Shell.Screenshot.Screenshot false false "$1" >/dev/null
-}
+chmod a+rx "$G/build-desktop-entry.sh"
 PERMISSIONS=(--dest org.freedesktop.impl.portal.PermissionStore --object-path /org/freedesktop/impl/portal/PermissionStore)
 g_answer_kept() {
-    g gdbus call --session "${PERMISSIONS[@]}" --method org.freedesktop.impl.portal.PermissionStore.Lookup gnome shortcuts-inhibitor 2>&1 |
+    e2e_gnome_run gdbus call --session "${PERMISSIONS[@]}" --method org.freedesktop.impl.portal.PermissionStore.Lookup gnome shortcuts-inhibitor 2>&1 |
         grep -o "'crayon-garden.desktop': \['[A-Z]*'\]" || echo none
 }
 
@@ -99,7 +37,7 @@ STATE='const open = a => a && a.visible ? "yes" : "no";
 const dialog = (function find(a) { return a.visible && ((a.text || "").includes("inhibit") || a.get_children().some(find)); })(Main.layoutManager.modalDialogGroup);
 const w = global.display.focus_window;
 `overview=${Main.overview.visible ? "yes" : "no"} run=${open(Main.runDialog)} switcher=${Main.uiGroup.get_children().some(a => a.constructor.name.endsWith("SwitcherPopup") && a.visible) ? "yes" : "no"} screenshot=${open(Main.screenshotUI)} modal=${Main.modalCount} shortcuts-dialog=${dialog ? "yes" : "no"} focus=${w ? w.get_wm_class() : "none"}`'
-g_state() { g_eval "$STATE"; }
+g_state() { e2e_gnome_eval "$STATE"; }
 # Waits (up to $2 tenths of a second) until the shell's state holds the word $1.
 g_wait_state() {
     for _ in $(seq "${2:-50}"); do
@@ -109,22 +47,11 @@ g_wait_state() {
     return 1
 }
 
-for _ in $(seq 120); do
-    [ "$(g_eval 'String(global.context.unsafe_mode && !Main.layoutManager._startingUp)')" = true ] && break
-    kill -0 "${E2E_PIDS[0]}" 2>/dev/null || e2e_fail "GNOME Shell ended while starting: $(tail -n 30 "$G/shell.log")"
-    sleep 0.5
-done
-[ "$(g_eval 'String(global.context.unsafe_mode)')" = true ] ||
-    e2e_fail "GNOME Shell did not start in 60 s, or its Eval does not answer: $(g_eval 1) $(tail -n 30 "$G/shell.log")"
-# A session starts in the overview; a new user closes it first.
-g_eval 'Main.overview.hide()' >/dev/null
-g_wait_state overview=no || e2e_fail "the overview does not close: $(g_state)"
-
 # The keyboard, typed through mutter (see tools/gnome_keys.py).
 mkfifo -m 666 "$G/keys"
 (exec sleep 86400 >"$G/keys") &
 E2E_PIDS+=($!)
-(exec "${G_AS[@]}" "${G_ENV[@]}" DBUS_SESSION_BUS_ADDRESS="$(cat "$G/run/bus")" /usr/bin/python3 "$TOOLS/gnome_keys.py" <"$G/keys" >"$G/keys.log" 2>&1) &
+(exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" /usr/bin/python3 "$TOOLS/gnome_keys.py" <"$G/keys" >"$G/keys.log" 2>&1) &
 E2E_PIDS+=($!)
 for _ in $(seq 50); do grep -q ready "$G/keys.log" 2>/dev/null && break; sleep 0.1; done
 grep -q ready "$G/keys.log" || e2e_fail "mutter's remote desktop does not take keys: $(cat "$G/keys.log")"
@@ -142,9 +69,8 @@ RUN=0
 # Starts the program as ./run.sh does: the build's desktop entry first.
 start() {
     RUN=$((RUN + 1))
-    g "$G/build-desktop-entry.sh" "$G/bin/crayon-garden"
-    (exec "${G_AS[@]}" "${G_ENV[@]}" WAYLAND_DISPLAY=wayland-gnome DBUS_SESSION_BUS_ADDRESS="$(cat "$G/run/bus")" \
-        SDL_AUDIODRIVER=dummy "$G/bin/crayon-garden" >"$E2E_TMP/program.log" 2>&1) &
+    e2e_gnome_run "$G/build-desktop-entry.sh" "$G/bin/crayon-garden"
+    (exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" SDL_AUDIODRIVER=dummy "$G/bin/crayon-garden" >"$E2E_TMP/program.log" 2>&1) &
     E2E_PROGRAM=$!
     E2E_PIDS+=("$E2E_PROGRAM")
 }
@@ -152,7 +78,7 @@ start() {
 wait_scene() {
     local shot=$G/shots/run$RUN.png
     for _ in $(seq 60); do
-        g_shot "$shot" 2>/dev/null || true
+        e2e_gnome_shot "$shot" 2>/dev/null || true
         [ -f "$shot" ] && [ "$(e2e_region_differs "$shot" 750x600+30+29 "$E2E_BIN/PICTURE/01.GIF")" = 0 ] && break
         e2e_running || break
         sleep 0.3
@@ -165,7 +91,7 @@ wait_scene() {
 expect_notice() {
     local shown=no lines
     for _ in $(seq 30); do
-        g_shot "$G/shots/notice.png"
+        e2e_gnome_shot "$G/shots/notice.png"
         notice_shown "$G/shots/notice.png" && shown=yes
         [ $shown = "$1" ] && [ "$1" = yes ] && break
         sleep 0.2
@@ -234,7 +160,7 @@ stop
 echo "gnome_lock: the denial is remembered: no dialog, the notice again"
 
 # 3. The README's advance grant.
-g gdbus call --session "${PERMISSIONS[@]}" --method org.freedesktop.impl.portal.PermissionStore.SetPermission \
+e2e_gnome_run gdbus call --session "${PERMISSIONS[@]}" --method org.freedesktop.impl.portal.PermissionStore.SetPermission \
     gnome true shortcuts-inhibitor crayon-garden.desktop "['GRANTED']" >/dev/null
 start
 expect_no_dialog
@@ -245,7 +171,7 @@ stop
 echo "gnome_lock: granted in advance, no dialog, no notice, Super, Alt+F2, Print and Alt+Tab do nothing"
 
 # 4. Allowed in the dialog, then remembered.
-g gdbus call --session "${PERMISSIONS[@]}" --method org.freedesktop.impl.portal.PermissionStore.DeletePermission \
+e2e_gnome_run gdbus call --session "${PERMISSIONS[@]}" --method org.freedesktop.impl.portal.PermissionStore.DeletePermission \
     gnome shortcuts-inhibitor crayon-garden.desktop >/dev/null
 start
 g_wait_state shortcuts-dialog=yes 200 || e2e_fail "with no answer kept, GNOME did not ask: $(g_state)"
@@ -273,7 +199,7 @@ g_key Super_L
 g_key Escape
 g_key Alt_L+Tab
 for _ in $(seq 30); do
-    g_shot "$G/shots/notice.png"
+    e2e_gnome_shot "$G/shots/notice.png"
     notice_shown "$G/shots/notice.png" || break
     sleep 0.2
 done

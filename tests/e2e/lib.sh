@@ -376,3 +376,94 @@ e2e_say_yes() {
     e2e_running && e2e_fail "yes did not end the program"
     true
 }
+
+# A GNOME Shell session of its own for the GNOME tests: `e2e_gnome wayland` a headless one with a
+# virtual monitor of 1024 x 768 (its display wayland-gnome), `e2e_gnome x11` one on the X server
+# $DISPLAY. As root, the session runs as an ordinary user, with the program's folder copied where
+# that user can read it ($E2E_GNOME_DIR/bin). A small extension of the test's own, enabled by a
+# session mode of its own (the shell reads both from its data folders), opens the shell's Eval and
+# Screenshot to the test (unsafe mode). Returns once the shell has started, with its overview and
+# its notifications closed.
+e2e_gnome() {
+    local mode=$1 tool
+    for tool in gnome-shell dbus-run-session dbus-daemon gdbus setpriv; do
+        command -v "$tool" >/dev/null || e2e_fail "needs $tool (scripts/setup.sh --test installs it)"
+    done
+    chmod 755 "$E2E_TMP"
+    E2E_GNOME_DIR=$E2E_TMP/gnome
+    local g=$E2E_GNOME_DIR
+    mkdir -m 755 "$g"
+    cp -rL "$E2E_BIN" "$g/bin"
+    chmod -R a+rX "$g/bin"
+    mkdir -m 777 "$g/shots" && mkdir -m 700 "$g/run" "$g/home"
+    e2e_unprivileged
+    E2E_GNOME_AS=("${E2E_AS[@]}")
+    [ ${#E2E_AS[@]} = 0 ] || chown crayon-e2e: "$g/run" "$g/home"
+
+    local extension=$g/data/gnome-shell/extensions/crayon-garden-test@localhost version
+    mkdir -p "$extension" "$g/data/gnome-shell/modes"
+    echo '{"parentMode": "user", "enabledExtensions": ["crayon-garden-test@localhost"]}' >"$g/data/gnome-shell/modes/crayon-garden-test.json"
+    version=$(gnome-shell --version | grep -o '[0-9]\+' | head -n 1)
+    printf '{"uuid": "crayon-garden-test@localhost", "name": "Crayon Garden test", "description": "Opens Eval to the test", "shell-version": ["%s"]}\n' \
+        "$version" >"$extension/metadata.json"
+    if [ "$version" -ge 45 ]; then  # extensions became modules
+        printf '%s\n' "import {Extension} from 'resource:///org/gnome/shell/extensions/extension.js';" \
+            'export default class extends Extension { enable() { global.context.unsafe_mode = true; } disable() {} }' >"$extension/extension.js"
+    else
+        printf 'function init() {}\nfunction enable() { global.context.unsafe_mode = true; }\nfunction disable() {}\n' >"$extension/extension.js"
+    fi
+    chmod -R a+rX "$g/data"
+
+    # The session's own buses: its session bus (dbus-run-session), and a bus standing for the
+    # system's, which the shell insists on reaching (where there is none, as in a container).
+    local shell=(gnome-shell --headless --wayland --no-x11 --wayland-display=wayland-gnome --virtual-monitor 1024x768)
+    [ "$mode" = wayland ] || shell=(gnome-shell --x11 --replace)
+    printf '#!/bin/sh\n%s\n%s\nexec %s --mode=crayon-garden-test\n' \
+        "dbus-daemon --session --address=unix:path=$g/run/system_bus --fork --print-pid >$g/run/system_bus.pid" \
+        "echo \"\$DBUS_SESSION_BUS_ADDRESS\" >$g/run/bus.new && mv $g/run/bus.new $g/run/bus" "${shell[*]}" >"$g/session.sh"
+    chmod a+rx "$g/session.sh"
+    E2E_GNOME_ENV=(env -u WAYLAND_DISPLAY HOME="$g/home" XDG_RUNTIME_DIR="$g/run" XDG_DATA_DIRS="$g/data:/usr/local/share:/usr/share"
+                   DBUS_SYSTEM_BUS_ADDRESS="unix:path=$g/run/system_bus" XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE="$mode")
+    [ "$mode" = x11 ] || E2E_GNOME_ENV=(env -u DISPLAY "${E2E_GNOME_ENV[@]:1}")
+    "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" dbus-run-session -- "$g/session.sh" >"$g/shell.log" 2>&1 &
+    local session=$!
+    E2E_PIDS+=("$session")
+    for _ in $(seq 100); do [ -f "$g/run/bus" ] && break; sleep 0.1; done
+    [ -f "$g/run/bus" ] || e2e_fail "the session bus did not start: $(cat "$g/shell.log")"
+    E2E_PIDS+=($(cat "$g/run/system_bus.pid" 2>/dev/null || true))
+    [ "$mode" = x11 ] || E2E_GNOME_ENV+=(WAYLAND_DISPLAY=wayland-gnome)
+    E2E_GNOME_ENV+=(DBUS_SESSION_BUS_ADDRESS="$(cat "$g/run/bus")")
+
+    for _ in $(seq 120); do
+        [ "$(e2e_gnome_eval 'String(global.context.unsafe_mode && !Main.layoutManager._startingUp)')" = true ] && break
+        kill -0 "$session" 2>/dev/null || e2e_fail "GNOME Shell ended while starting: $(tail -n 30 "$g/shell.log")"
+        sleep 0.5
+    done
+    [ "$(e2e_gnome_eval 'String(global.context.unsafe_mode)')" = true ] ||
+        e2e_fail "GNOME Shell did not start in 60 s, or its Eval does not answer: $(e2e_gnome_eval 1) $(tail -n 30 "$g/shell.log")"
+    # A session starts in the overview; a new user closes it first. The shell's note that it is
+    # in unsafe mode goes too.
+    e2e_gnome_eval 'Main.overview.hide(); Main.messageTray.getSources().forEach(source => source.destroy())' >/dev/null
+    for _ in $(seq 50); do [ "$(e2e_gnome_eval 'String(Main.overview.visible)')" = false ] && return 0; sleep 0.1; done
+    e2e_fail "the overview does not close"
+}
+
+# Runs a command in the GNOME session, as its user.
+e2e_gnome_run() { "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" "$@"; }
+
+# The shell's answer to a line of JavaScript, as text.
+e2e_gnome_eval() {
+    local answer
+    answer=$(e2e_gnome_run gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell \
+        --method org.gnome.Shell.Eval "$1" 2>&1) || { echo "(no answer: $answer)"; return 0; }
+    answer=${answer#"(true, '"}
+    answer=${answer%"')"}
+    answer=${answer#\"}
+    echo "${answer%\"}"
+}
+
+# A screenshot by the shell, into a file in $E2E_GNOME_DIR/shots.
+e2e_gnome_shot() {
+    e2e_gnome_run gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell/Screenshot \
+        --method org.gnome.Shell.Screenshot.Screenshot false false "$1" >/dev/null
+}
