@@ -92,7 +92,22 @@ SceneScaler::SceneScaler(int sceneWidth, int sceneHeight, int screenWidth, int s
       down_(sceneHeight, area_.Height()),
       rows_(std::size_t(down_.maxTaps) * std::size_t(area_.Width())),
       rowHeld_(std::size_t(down_.maxTaps), -1),
-      screenOrdered_(std::size_t(sceneWidth)) {}
+      screenOrdered_(std::size_t(sceneWidth) + 1),
+      leftOfPair_(std::size_t(area_.Width())),
+      rightOfPair_(std::size_t(area_.Width())) {
+    if (across_.maxTaps > 2) return;
+    // Each screen pixel's weights for the scene pixel it starts in and the next, once per byte.
+    leftByteWeights_.reserve(std::size_t(area_.Width()) * 4);
+    rightByteWeights_.reserve(std::size_t(area_.Width()) * 4);
+    for (int x = 0; x < area_.Width(); ++x) {
+        const std::uint16_t* weights = across_.weight.data() + across_.tapsAt[std::size_t(x)];
+        const std::uint16_t next = across_.Taps(x) == 2 ? weights[1] : 0;
+        for (int byte = 0; byte < 4; ++byte) {
+            leftByteWeights_.push_back(std::uint16_t(256 - next));
+            rightByteWeights_.push_back(next);
+        }
+    }
+}
 
 std::vector<ScreenRect> SceneScaler::Bars() const {
     const ScreenRect bars[] = {
@@ -135,23 +150,32 @@ void SceneScaler::ScaleRow(const Pixel* sceneRow, int left, int right, std::uint
         }
         return;
     }
-    // Enlarged, most screen pixels lie within one scene pixel and only those across an edge
-    // blend two. The scene's pixels are put in the screen's order once, before they are spread.
+    // Unscaled across, the row is only put in the screen's order.
+    if (area_.Width() == sceneWidth_) {
+        for (int x = left; x < right; ++x) *out++ = ToScreen(sceneRow[x]);
+        return;
+    }
+    // Enlarged, each screen pixel blends a scene pixel with the next one (by nothing when it lies
+    // within one). The scene's pixels are put in the screen's order once, before they are spread;
+    // each screen pixel's pair is gathered, then all are blended byte by byte in one loop that
+    // compilers turn into vector code.
     const int from = across_.first[std::size_t(left)];
     const int to = across_.first[std::size_t(right) - 1] + across_.Taps(right - 1);
     for (int i = from; i < to; ++i) screenOrdered_[std::size_t(i)] = ToScreen(sceneRow[i]);
     const std::uint32_t* source = screenOrdered_.data();
-    for (int x = left; x < right; ++x) {
-        const std::uint32_t* at = source + across_.first[std::size_t(x)];
-        if (across_.Taps(x) == 1) {
-            *out++ = at[0];
-            continue;
-        }
-        const std::uint16_t* weights = across_.weight.data() + across_.tapsAt[std::size_t(x)];
-        const std::uint32_t rb = kHalf + (at[0] & kLanes) * weights[0] + (at[1] & kLanes) * weights[1];
-        const std::uint32_t ga = kHalf + ((at[0] >> 8) & kLanes) * weights[0] + ((at[1] >> 8) & kLanes) * weights[1];
-        *out++ = Weighted(rb, ga);
+    const int width = right - left;
+    for (int x = 0; x < width; ++x) {
+        const std::uint32_t* at = source + across_.first[std::size_t(left + x)];
+        leftOfPair_[std::size_t(x)] = at[0];
+        rightOfPair_[std::size_t(x)] = at[1];
     }
+    const auto* a = reinterpret_cast<const std::uint8_t*>(leftOfPair_.data());
+    const auto* b = reinterpret_cast<const std::uint8_t*>(rightOfPair_.data());
+    const std::uint16_t* leftWeights = leftByteWeights_.data() + std::size_t(left) * 4;
+    const std::uint16_t* rightWeights = rightByteWeights_.data() + std::size_t(left) * 4;
+    auto* o = reinterpret_cast<std::uint8_t*>(out);
+    for (int i = 0; i < width * 4; ++i)
+        o[i] = std::uint8_t(std::uint16_t(std::uint16_t(a[i] * leftWeights[i]) + std::uint16_t(b[i] * rightWeights[i]) + 128u) >> 8);
 }
 
 namespace {

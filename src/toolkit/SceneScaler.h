@@ -62,6 +62,10 @@ private:
     std::vector<std::uint32_t> rows_;
     std::vector<int> rowHeld_;
     std::vector<std::uint32_t> screenOrdered_;  // one scene row in the screen's order
+    // Enlarged across: the two scene pixels each screen pixel of a row blends, and their
+    // weights, repeated for each of a pixel's four bytes.
+    std::vector<std::uint32_t> leftOfPair_, rightOfPair_;
+    std::vector<std::uint16_t> leftByteWeights_, rightByteWeights_;
 };
 
 }  // namespace cg
