@@ -54,7 +54,7 @@ home=$(getent passwd "$child" | cut -d: -f6)
 # The scripts from a folder the account can read (the source folder may be private to root).
 mkdir -p "$work/tests/e2e/tools" "$work/tests/package"
 cp tests/e2e/lib.sh "$work/tests/e2e/"
-cp tests/e2e/tools/wl_pointer.c "$work/tests/e2e/tools/"
+cp tests/e2e/tools/wl_pointer.c tests/e2e/tools/wl_keys.c "$work/tests/e2e/tools/"
 cp tests/package/print.sh tests/package/kiosk.sh "$work/tests/package/"
 chmod -R a+rX "$work/tests"
 as_child() {
