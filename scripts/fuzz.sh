@@ -11,8 +11,8 @@ export ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_erro
 corpus=build-fuzz/corpus
 mkdir -p "$corpus"/{picture,canvas,path,checkpoint}
 cp -n data/PICTURE/*.GIF data/PICTURE/*.ICO data/PICTURE/BOJE1_0*.JPG data/PICTURE/PAPIR1.JPG "$corpus/picture/" 2>/dev/null || true
-printf '%s' '/HOME/ANA/BOOK\\PICTURE\\01.GIF' > "$corpus/path/seed1"
-printf '%s' '/home/ana/Book\\\\MUSIC\\001.MID' > "$corpus/path/seed2"
+printf '%s' '/HOME/ANA/BOOK/PICTURE/01.GIF' > "$corpus/path/seed1"
+printf '%s' '/home/ana/Book//MUSIC/001.MID' > "$corpus/path/seed2"
 head -c 256 data/PICTURE/01.GIF > "$corpus/canvas/seed1"
 # A white page 7, not kept yet: the header, then one run of 750 x 600 white pixels.
 printf 'crayon-garden page checkpoint 1\n\x07\x00\x00\x00\x00\x00\x00\x00\xee\x02\x00\x00\x58\x02\x00\x00\xd0\xdd\x06\x00\xff\xff\xff\x00' \

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
+#include <filesystem>
 #include <span>
-#include <string>
 
 #include "assets/AssetManifest.h"
 
@@ -15,10 +15,10 @@ struct AssetCheckResult {
     std::size_t index = 0;  // the entry that stopped the check
 };
 
-AssetCheckResult MeasureAssetFiles(const std::string& assetDir, std::span<const ManifestEntry> manifest);
+AssetCheckResult MeasureAssetFiles(const std::filesystem::path& dataFolder, std::span<const ManifestEntry> manifest);
 
-// Measures the delivered files of the manifest in `assetDir`; a damaged installation is named on
+// Measures the delivered files of the manifest in `dataFolder`; a damaged installation is named on
 // standard error.
-AssetCheckResult CheckAssetFiles(const std::string& assetDir);
+AssetCheckResult CheckAssetFiles(const std::filesystem::path& dataFolder);
 
 }  // namespace cg

@@ -9,7 +9,7 @@
 namespace cg {
 
 struct ManifestEntry {
-    std::string_view literal;  // asset path literal, e.g. "\\PICTURE\\01.GIF"
+    std::string_view file;  // relative to the data folder, e.g. "PICTURE/01.GIF"
     std::int64_t size;         // expected length in bytes
 };
 

@@ -1,39 +1,34 @@
 #pragma once
-#include <string>
-#include <string_view>
+#include <filesystem>
 
 #include "toolkit/Picture.h"
 
 namespace cg {
 
-// The folders the program reads and writes. Files are named by literals such as
-// "\PICTURE\01.GIF" appended to a folder; the path resolver folds the separators and finds the
-// letter case of those names on disk. The folders themselves are used exactly as they are given
-// (the program's as the system reports it), so finding a file never lists the folders above them:
-// those may be searchable but not readable, or hold another folder whose name differs only in
-// case.
+// The folders the program reads and writes. The program's folder holds its data (pictures,
+// sounds, music, the web pages), each file named relative to it as the asset table names it
+// ("PICTURE/01.GIF"). The folder itself is used exactly as it is given, so finding a file never
+// lists the folders above it: those may be searchable but not readable, or hold another folder
+// whose name differs only in case.
 class Folders {
 public:
-    // `programDirectory` as the platform reports it (no trailing separator unless it is the root);
-    // `userData` is where the printed page goes when the program's folder is read-only.
-    Folders(std::string_view programDirectory, std::string userData);
+    // `programDirectory` as the platform reports it; `userData` is where the printed page goes
+    // when the program's folder is read-only.
+    Folders(std::filesystem::path programDirectory, std::filesystem::path userData)
+        : program_(std::move(programDirectory)), userData_(std::move(userData)) {}
 
-    // The program's folder with a separator appended, letter case unchanged.
-    const std::string& Program() const { return program_; }
-    // The program's folder, where its pictures, sounds and music lie: exactly as given, nothing
-    // added.
-    const std::string& Assets() const { return assets_; }
-    const std::string& UserData() const { return userData_; }
+    // The program's folder, where its pictures, sounds and music lie.
+    const std::filesystem::path& Program() const { return program_; }
+    const std::filesystem::path& UserData() const { return userData_; }
 
-    std::string ProgramPath(std::string_view literal) const { return program_ + std::string(literal); }
-    std::string AssetPath(std::string_view literal) const { return assets_ + std::string(literal); }
+    // A data file by its name relative to the program's folder.
+    std::filesystem::path Asset(const std::filesystem::path& relative) const { return program_ / relative; }
     // Throws ToolkitError when the picture cannot be read.
-    PictureRef LoadAsset(std::string_view literal) const { return LoadPicture(AssetPath(literal)); }
+    PictureRef LoadAsset(const std::filesystem::path& relative) const { return LoadPicture(Asset(relative)); }
 
 private:
-    std::string program_;
-    std::string assets_;
-    std::string userData_;
+    std::filesystem::path program_;
+    std::filesystem::path userData_;
 };
 
 }  // namespace cg

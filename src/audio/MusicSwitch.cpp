@@ -4,13 +4,13 @@
 #include "audio/MusicSystem.h"
 #include "toolkit/ToolkitError.h"
 #include "toolkit/Trap.h"
+#include "ui/Assets.h"
 
 namespace cg {
 namespace {
 
 constexpr std::uint8_t kVolumeIdle = 0;      // -30 dB, right after the performance is set up
 constexpr std::uint8_t kVolumePlaying = 75;  // +1.5 dB, while the tune plays
-constexpr const char* kTune = "\\MUSIC\\001.MID";
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void MusicSwitch::OnClick() {
         // silence, and the next click takes the way back to off.
         playing_ = true;
         on_ = true;
-        piece_ = loader->LoadPiece(folders_.ProgramPath(kTune));
+        piece_ = loader->LoadPiece(folders_.Asset(asset::kTune));
         SetVolume(kVolumePlaying);
         playback_ = performance_->Play(piece_);
         repeatTimer_.SetEnabled(true);

@@ -11,8 +11,8 @@ SoundEffects::SoundEffects(SoundPlayer& player, const Folders& folders, PictureB
     soundButton.Click = [this] { on_ = !on_; };
 }
 
-void SoundEffects::Play(std::string_view literal) const {
-    if (on_) player_.PlayAsync(folders_.AssetPath(literal));
+void SoundEffects::Play(const std::filesystem::path& sound) const {
+    if (on_) player_.PlayAsync(folders_.Asset(sound));
 }
 
 }  // namespace cg

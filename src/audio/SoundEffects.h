@@ -1,5 +1,5 @@
 #pragma once
-#include <string_view>
+#include <filesystem>
 
 #include "toolkit/Control.h"
 
@@ -15,8 +15,8 @@ public:
     SoundEffects(SoundPlayer& player, const Folders& folders, PictureBox& soundButton);
 
     bool On() const { return on_; }
-    // Plays an asset such as "\SOUND\CRVENA.WAV" when the effects are on.
-    void Play(std::string_view literal) const;
+    // Plays a sound of the data folder (asset::kSplashSound, say) when the effects are on.
+    void Play(const std::filesystem::path& sound) const;
 
 private:
     SoundPlayer& player_;

@@ -3,11 +3,11 @@
 #include "audio/SoundEffects.h"
 #include "canvas/CanvasHistory.h"
 #include "palette/Palette.h"
+#include "ui/Assets.h"
 
 namespace cg {
 namespace {
 
-constexpr const char* kSplashSound = "\\SOUND\\SVPLAVA.WAV";
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void BucketTool::Press(MouseButton button, int x, int y) {
         canvas_.FloodFill(x, y);
     }
     // The splash also answers a right or middle press, which fills nothing.
-    sounds_.Play(kSplashSound);
+    sounds_.Play(asset::kSplashSound);
 }
 
 }  // namespace cg

@@ -4,20 +4,9 @@
 #include "canvas/PointerRounding.h"
 #include "screens/Hover.h"
 #include "toolkit/Trap.h"
+#include "ui/Assets.h"
 
 namespace cg {
-namespace {
-
-// What choosing a tool shows: the two buttons' pictures and the pointer over the canvas.
-struct ToolLook {
-    const char* pencilPicture;
-    const char* bucketPicture;
-    const char* canvasPointer;
-};
-constexpr ToolLook kBucketLook{"\\PICTURE\\OLOVKA2.JPG", "\\PICTURE\\KAPLJICA1.JPG", "\\PICTURE\\KANTICA8.ICO"};
-constexpr ToolLook kPencilLook{"\\PICTURE\\OLOVKA1.JPG", "\\PICTURE\\KAPLJICA2.JPG", "\\PICTURE\\CETKA.ICO"};
-
-}  // namespace
 
 CanvasTools::CanvasTools(const Controls& controls, const Folders& folders, CanvasHistory& history, const Palette& palette,
                          const SoundEffects& sounds, Hover& hover)
@@ -37,11 +26,13 @@ CanvasTools::CanvasTools(const Controls& controls, const Folders& folders, Canva
 // leaves the chosen tool working (the pointer files are not among the files checked at start).
 void CanvasTools::Choose(Tool tool) {
     current_ = tool;
-    const ToolLook& look = tool == Tool::Bucket ? kBucketLook : kPencilLook;
+    const bool pencil = tool == Tool::Pencil;
+    const ControlAssets& pencilButton = AssetsOf("pencilButton");
+    const ControlAssets& bucketButton = AssetsOf("bucketButton");
     Trap("choose tool", [&] {
-        controls_.pencilButton.SetPicture(folders_.LoadAsset(look.pencilPicture));
-        controls_.bucketButton.SetPicture(folders_.LoadAsset(look.bucketPicture));
-        controls_.canvas.SetMouseIcon(folders_.LoadAsset(look.canvasPointer));
+        controls_.pencilButton.SetPicture(folders_.LoadAsset(pencil ? pencilButton.chosen : pencilButton.normal));
+        controls_.bucketButton.SetPicture(folders_.LoadAsset(pencil ? bucketButton.normal : bucketButton.chosen));
+        controls_.canvas.SetMouseIcon(folders_.LoadAsset(pencil ? asset::kPencilPointer : asset::kBucketPointer));
     });
 }
 

@@ -4,14 +4,11 @@
 #include "audio/SoundEffects.h"
 #include "canvas/CanvasHistory.h"
 #include "toolkit/Trap.h"
+#include "ui/Assets.h"
 
 namespace cg {
 namespace {
 
-constexpr const char* kDimmedPicture = "\\PICTURE\\UNDO0.JPG";
-constexpr const char* kNormalPicture = "\\PICTURE\\UNDO1.JPG";
-constexpr const char* kHoverPicture = "\\PICTURE\\UNDO2.JPG";
-constexpr const char* kUndoSound = "\\SOUND\\UNDO.WAV";
 
 }  // namespace
 
@@ -22,15 +19,21 @@ Undo::Undo(PictureBox& button, CanvasHistory& history, const SoundEffects& sound
 }
 
 void Undo::TakeBack() {
-    if (history_.Undo()) sounds_.Play(kUndoSound);
+    if (history_.Undo()) sounds_.Play(asset::kUndoSound);
 }
 
 void Undo::BringBack() {
-    if (history_.Redo()) sounds_.Play(kUndoSound);
+    if (history_.Redo()) sounds_.Play(asset::kUndoSound);
 }
 
-const char* Undo::NormalPicture() const { return history_.CanUndo() ? kNormalPicture : kDimmedPicture; }
-const char* Undo::HoverPicture() const { return history_.CanUndo() ? kHoverPicture : kDimmedPicture; }
+std::string_view Undo::NormalPicture() const {
+    const ControlAssets& pictures = AssetsOf("undoButton");
+    return history_.CanUndo() ? pictures.normal : pictures.dimmed;
+}
+std::string_view Undo::HoverPicture() const {
+    const ControlAssets& pictures = AssetsOf("undoButton");
+    return history_.CanUndo() ? pictures.hover : pictures.dimmed;
+}
 
 // Only a change between dimmed and lit changes the picture: a lit button under the pointer keeps
 // its hover picture until the pointer moves on.

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "toolkit/Control.h"
 
 namespace cg {
@@ -18,8 +20,8 @@ public:
     void BringBack();
 
     // The button's pictures as things stand: dimmed while there is nothing to take back.
-    const char* NormalPicture() const;
-    const char* HoverPicture() const;
+    std::string_view NormalPicture() const;
+    std::string_view HoverPicture() const;
 
 private:
     // After every change of the history: dimmed or lit. A missing picture leaves it as it was.

@@ -6,11 +6,11 @@
 #include "canvas/KeptPages.h"
 #include "canvas/WipeAnimation.h"
 #include "gallery/Gallery.h"
+#include "ui/Assets.h"
 
 namespace cg {
 namespace {
 
-constexpr const char* kSwooshSound = "\\SOUND\\LJUBICASTA.WAV";
 constexpr int kBlankSheet = 0;
 
 }  // namespace
@@ -25,11 +25,11 @@ Wipe::Wipe(Window& window, const Controls& controls, CanvasHistory& history, Kep
 void Wipe::WipeCanvas() {
     Platform& platform = window_.GetPlatform();
     const int pattern = ChooseWipePattern(random_, [&platform] { return platform.NowMs(); });
-    sounds_.Play(kSwooshSound);
+    sounds_.Play(asset::kSwooshSound);
     canvas_.SetAutoRedraw(false);
     AnimateWipe(window_, canvas_, WipePatternNumber(pattern));
     canvas_.SetAutoRedraw(true);
-    canvas_.SetPicture(folders_.LoadAsset(PagePicture(kBlankSheet)));
+    canvas_.SetPicture(folders_.LoadAsset(asset::Page(kBlankSheet)));
 }
 
 // A blank sheet that cannot be loaded ends the click quietly, through the window's trap.
@@ -44,7 +44,7 @@ void Wipe::OnEraserClick() {
     const CanvasChange erasing(history_);
     kept_.Leaving();
     WipeCanvas();
-    canvas_.SetPicture(folders_.LoadAsset(PagePicture(gallery_.CurrentPage())));
+    canvas_.SetPicture(folders_.LoadAsset(asset::Page(gallery_.CurrentPage())));
     kept_.PageShown(gallery_.CurrentPage());
 }
 

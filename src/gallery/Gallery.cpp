@@ -1,18 +1,19 @@
 #include "gallery/Gallery.h"
 
-#include <string>
+#include <filesystem>
 
 #include "assets/Folders.h"
 #include "canvas/CanvasHistory.h"
 #include "canvas/KeptPages.h"
 #include "screens/Screens.h"
 #include "toolkit/Trap.h"
+#include "ui/Assets.h"
 
 namespace cg {
 namespace {
 
-std::string WhitePicture(int k) { return "\\PICTURE\\GALERIJA1BELE_" + TwoDigits(ThumbnailPictureNumber(k)) + ".JPG"; }
-std::string LitPicture(int k) { return "\\PICTURE\\GALERIJA1ZUTE_" + TwoDigits(ThumbnailPictureNumber(k)) + ".JPG"; }
+std::filesystem::path WhitePicture(int k) { return asset::WhiteThumbnail(ThumbnailPictureNumber(k)); }
+std::filesystem::path LitPicture(int k) { return asset::LitThumbnail(ThumbnailPictureNumber(k)); }
 
 }  // namespace
 
@@ -74,7 +75,7 @@ void Gallery::OnThumbnailClick(int k) {
     if (screens_.Current() == Screen::Gallery) {
         const CanvasChange newPage(history_);
         kept_.Leaving();
-        controls_.canvas.SetPicture(folders_.LoadAsset(PagePicture(k)));
+        controls_.canvas.SetPicture(folders_.LoadAsset(asset::Page(k)));
         currentPage_ = k;
         kept_.PageShown(k);
         screens_.SetCurrent(Screen::Main);

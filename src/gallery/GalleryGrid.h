@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <string>
 
 namespace cg {
 
@@ -20,11 +19,5 @@ constexpr float GridLeft(int k) { return kGridColumnLeft[std::size_t(GridColumnO
 constexpr float GridTop(int k) { return kGridFirstRowTop + kGridRowStep * float(GridRowOf(k)); }
 // The thumbnail pictures are numbered on a grid of their own: 2 per column, 18 per row.
 constexpr int ThumbnailPictureNumber(int k) { return 18 * GridRowOf(k) + 2 * GridColumnOf(k) + 1; }
-
-// The pictures' file names number them in two digits: 1 is "01".
-inline std::string TwoDigits(int n) { return {char('0' + n / 10 % 10), char('0' + n % 10)}; }
-
-// The colouring page k (1 to 25) as the canvas loads it; page 0 is the blank sheet.
-inline std::string PagePicture(int k) { return "\\PICTURE\\" + TwoDigits(k) + ".GIF"; }
 
 }  // namespace cg

@@ -8,17 +8,16 @@
 #include "toolkit/PathResolver.h"
 #include "toolkit/ToolkitError.h"
 #include "toolkit/Trap.h"
+#include "ui/Assets.h"
 
 namespace cg {
 namespace {
 
-// The title card's companion program, and how long the card and then the scene are given before
-// the program goes on.
-constexpr const char* kCompanion = "\\DOVUVU.EXE";
+// How long the title card and then the scene are given before the program goes on.
 constexpr std::uint64_t kTitleCardMs = 3000;
 constexpr std::uint64_t kSettleMs = 3000;
 
-Window& Built(Window& window, const std::string& programDirectory) {
+Window& Built(Window& window, const std::filesystem::path& programDirectory) {
     BuildControls(window, programDirectory);
     return window;
 }
@@ -73,11 +72,11 @@ void Application::Start() {
     Trap("start-up", [&] {
         // A desktop that refuses the lock is no reason not to start.
         keyboardLock_.Install();
-        if (::chdir(ResolvePath(folders_.Assets()).c_str()) != 0) throw ToolkitError("cannot enter " + folders_.Assets());
+        if (::chdir(ResolvePath(folders_.Program()).c_str()) != 0) throw ToolkitError("cannot enter " + folders_.Program().string());
         // The window stays out of sight behind the title card. A companion that cannot be started
         // is no reason to leave the child without the book, so start-up goes on.
         window_.SetVisible(false);
-        Trap("title card", [&] { services_.shell.StartProgram(folders_.AssetPath(kCompanion)); });
+        Trap("title card", [&] { services_.shell.StartProgram(folders_.Asset(asset::kTitleCardProgram)); });
         window_.Pause(kTitleCardMs);
         window_.SetVisible(true);
         CheckAssets();
@@ -95,7 +94,7 @@ void Application::Start() {
 
 // A damaged installation ends the program with status 1 before the child sees the book.
 void Application::CheckAssets() {
-    const AssetCheckResult result = CheckAssetFiles(folders_.Assets());
+    const AssetCheckResult result = CheckAssetFiles(folders_.Program());
     if (result.kind == AssetCheckResult::Kind::AllMatch) return;
     if (result.kind == AssetCheckResult::Kind::Mismatch) {
         music_.StopIfPlaying();

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,7 @@ struct CatalogueEntry {
     ControlKind kind;
     int left, top, width, height;
     bool visible;
-    std::string_view picture;  // the file its start picture comes from; empty for none
+    std::string_view picture;  // its start picture in the asset table: "look" or "state look"; empty for none
     CursorKind cursor;
     int tabIndex;              // -1: not in the tab order
     bool flat;                 // drawn flat on the window colour
@@ -24,8 +25,6 @@ inline constexpr std::size_t kControlCount = 62;
 // Every control, topmost first: where two visible controls overlap, the earlier one lies above.
 extern const std::array<CatalogueEntry, kControlCount> kControlCatalogue;
 
-// The window's own design data: the main screen's background is also the window's first.
-inline constexpr std::string_view kMainBackground = "\\PICTURE\\GLAVNA-1.JPG";
 inline constexpr int kTimerInterval = 500;
 
 // The catalogue's entry for a control; throws ToolkitError for a name it does not hold.
@@ -35,9 +34,12 @@ const CatalogueEntry& CatalogueEntryOf(std::string_view name);
 // does not hold.
 Control& CatalogueControl(Window& window, std::string_view name);
 
+// The file of an entry's start picture, relative to the data folder; empty for none.
+std::string_view StartPicture(const CatalogueEntry& entry);
+
 // Creates the controls of the catalogue in `window`, with their start pictures read from the
-// program's directory, sets the window's background and gives the canvas the focus. A start
-// picture that cannot be read leaves its control without a picture.
-void BuildControls(Window& window, const std::string& programDirectory);
+// program's directory, sets the window's background (the main screen's) and gives the canvas the
+// focus. A start picture that cannot be read leaves its control without a picture.
+void BuildControls(Window& window, const std::filesystem::path& programDirectory);
 
 }  // namespace cg

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "main/Settings.h"
@@ -21,12 +22,11 @@ struct Services {
     MusicSystem& music;
     Printer& printer;
     Shell& shell;
-    // The directory that holds the program file, as the platform reports it (no trailing
-    // separator unless it is the root).
-    std::string applicationDirectory;
+    // The directory that holds the program file and its data, as the platform reports it.
+    std::filesystem::path applicationDirectory;
     // The user's own data folder, where the printed page goes when the program's folder is not
     // writable (a system-wide install). Tests name a temporary one.
-    std::string userDataDirectory = UserDataDirectory();
+    std::filesystem::path userDataDirectory = UserDataDirectory();
     // The sound device under `sound` and `music`, which the main loop closes after a quiet spell
     // and on the way out; none in tests that need no real device.
     AudioDevice* audio = nullptr;

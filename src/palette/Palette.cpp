@@ -1,9 +1,8 @@
 #include "palette/Palette.h"
 
-#include <string>
-
 #include "assets/Folders.h"
 #include "audio/SoundEffects.h"
+#include "ui/Assets.h"
 
 namespace cg {
 
@@ -19,7 +18,7 @@ void Palette::OnClick(std::size_t swatch) {
     // Colour, sound and choice come first: a picture that fails to load ends the handler with the
     // new colour already chosen.
     colour_ = kSwatches[swatch].colour;
-    sounds_.Play(kSwatches[swatch].sound);
+    sounds_.Play(AssetsOf(kSwatches[swatch].control).sound);
     chosen_ = swatch;
     ShowAtRest();
 }
@@ -37,8 +36,9 @@ void Palette::ShowAtRest() {
 
 void Palette::Show(std::size_t swatch, Look look) {
     if (chosen_ == swatch) look = Look::Chosen;
-    const std::string literal = std::string("\\PICTURE\\BOJE") + char(look) + "_" + std::string(kSwatches[swatch].pictureNumber) + ".JPG";
-    swatches_[swatch]->SetPicture(folders_.LoadAsset(literal));
+    const ControlAssets& pictures = AssetsOf(kSwatches[swatch].control);
+    const std::string_view picture = look == Look::Chosen ? pictures.chosen : look == Look::Highlight ? pictures.hover : pictures.normal;
+    swatches_[swatch]->SetPicture(folders_.LoadAsset(picture));
 }
 
 }  // namespace cg

@@ -26,7 +26,7 @@ public:
     void ShowAtRest();
 
 private:
-    enum class Look : char { Normal = '1', Highlight = '2', Chosen = '3' };
+    enum class Look { Normal, Highlight, Chosen };
     void OnClick(std::size_t swatch);
     void OnMouseMove(std::size_t swatch);
     // One of the crayon's three pictures; the chosen picture wins over `look` while it is chosen.

@@ -6,13 +6,10 @@
 
 #include "assets/Folders.h"
 #include "toolkit/Trap.h"
+#include "ui/Assets.h"
 
 namespace cg {
 namespace {
-
-constexpr const char* kTypedPicture = "\\PICTURE\\KEYDONE.JPG";
-
-std::string DigitPicture(int digit) { return "\\PICTURE\\KEY" + std::to_string(digit) + ".JPG"; }
 
 // Where a digit lies on the row above the letters, 1 first and 0 last: no two digits of a check
 // are neighbours there, so a hand sliding along the row cannot type them.
@@ -67,7 +64,7 @@ void GrownUpCheck::ChooseDigits() {
 // Typed digits show as pressed keys; the rest show their digit.
 void GrownUpCheck::ShowDigits() {
     for (std::size_t k = 0; k < kDigitCount; ++k) {
-        const std::string picture = k < typed_ ? std::string(kTypedPicture) : DigitPicture(digits_[k]);
+        const std::filesystem::path picture = k < typed_ ? std::filesystem::path(asset::kTypedDigit) : asset::DigitKey(digits_[k]);
         Trap("grown-up check", [&] { controls_.grownUpDigits[k]->SetPicture(folders_.LoadAsset(picture)); });
     }
 }

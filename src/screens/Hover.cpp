@@ -12,20 +12,13 @@
 #include "screens/Screens.h"
 #include "toolkit/ToolkitError.h"
 #include "toolkit/Trap.h"
+#include "ui/Assets.h"
 
 namespace cg {
 namespace {
 
-// The two switches show the pair of their current state; in the "off" pairs the numbering runs
-// the other way round (the 2 picture is the normal one).
-struct PicturePair {
-    const char* normal;
-    const char* hover;
-};
-constexpr PicturePair kSoundOnPair{"\\PICTURE\\ZVUCNIK1.JPG", "\\PICTURE\\ZVUCNIK2.JPG"};
-constexpr PicturePair kSoundOffPair{"\\PICTURE\\SOUNDOFF2.JPG", "\\PICTURE\\SOUNDOFF1.JPG"};
-constexpr PicturePair kMusicOnPair{"\\PICTURE\\MUZIKA1.JPG", "\\PICTURE\\MUZIKA2.JPG"};
-constexpr PicturePair kMusicOffPair{"\\PICTURE\\MUSICOFF2.JPG", "\\PICTURE\\MUSICOFF1.JPG"};
+// The two switches show the pair of their current state.
+const ControlAssets& SwitchPictures(std::string_view button, bool on) { return AssetsOf(button, on ? "on" : "off"); }
 
 // Targets that are not one button.
 constexpr std::string_view kAllSwatches = "swatches";          // each crayon at rest
@@ -68,14 +61,6 @@ constexpr RowName kControlRows[] = {
 };
 // clang-format on
 
-// A button's hover picture is its normal picture numbered 2 instead of 1.
-std::string HoverPictureOf(std::string normal) {
-    const std::size_t one = normal.rfind("1.");
-    if (one == std::string::npos) throw ToolkitError(normal + " has no hover picture");
-    normal[one] = '2';
-    return normal;
-}
-
 }  // namespace
 
 Hover::Hover(Window& window, const Folders& folders, Features features)
@@ -92,8 +77,8 @@ Hover::Hover(Window& window, const Folders& folders, Features features)
             Step resolved{KindOf(step.target), step.lit, nullptr, {}, {}};
             if (resolved.kind != Kind::Swatches && resolved.kind != Kind::LitThumbnail) resolved.control = &CatalogueControl(window, step.target);
             if (resolved.kind == Kind::Button) {
-                resolved.normal = CatalogueEntryOf(step.target).picture;
-                resolved.hover = HoverPictureOf(resolved.normal);
+                resolved.normal = AssetsOf(step.target).normal;
+                resolved.hover = AssetsOf(step.target).hover;
             }
             row.steps.push_back(std::move(resolved));
         }
@@ -108,7 +93,7 @@ Hover::Hover(Window& window, const Folders& folders, Features features)
 }
 
 void Hover::ShowMusicButtonAtRest() {
-    const PicturePair& pair = features_.music.On() ? kMusicOnPair : kMusicOffPair;
+    const ControlAssets& pair = SwitchPictures("musicButton", features_.music.On());
     Trap("music button", [&] { musicButton_.SetPicture(folders_.LoadAsset(pair.normal)); });
 }
 
@@ -130,12 +115,12 @@ void Hover::Run(const Row& row) {
         switch (step.kind) {
             case Kind::Button: step.control->SetPicture(folders_.LoadAsset(lit ? step.hover : step.normal)); break;
             case Kind::SoundButton: {
-                const PicturePair& pair = features_.sounds.On() ? kSoundOnPair : kSoundOffPair;
+                const ControlAssets& pair = SwitchPictures("soundButton", features_.sounds.On());
                 step.control->SetPicture(folders_.LoadAsset(lit ? pair.hover : pair.normal));
                 break;
             }
             case Kind::MusicButton: {
-                const PicturePair& pair = features_.music.On() ? kMusicOnPair : kMusicOffPair;
+                const ControlAssets& pair = SwitchPictures("musicButton", features_.music.On());
                 step.control->SetPicture(folders_.LoadAsset(lit ? pair.hover : pair.normal));
                 break;
             }

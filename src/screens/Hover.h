@@ -42,7 +42,7 @@ private:
         Kind kind;
         bool lit;                   // the hover picture, else the normal one
         Control* control;           // a button's
-        std::string normal, hover;  // a button's two pictures
+        std::string_view normal, hover;  // a button's two pictures
     };
     struct Row {
         const Control* owner = nullptr;  // null: the window's own mouse move

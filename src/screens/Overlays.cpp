@@ -9,14 +9,10 @@
 #include "system/FileUrl.h"
 #include "system/Shell.h"
 #include "toolkit/PathResolver.h"
+#include "ui/Assets.h"
 
 namespace cg {
 namespace {
-
-// The two pages the about panel links to. Both ship beside the program, so the links work
-// without a network: the product's page for parents and the page about its makers.
-constexpr const char* kProductPage = "\\WEB\\index.html";
-constexpr const char* kMakerPage = "\\WEB\\maker.html";
 
 void SetAllVisible(std::initializer_list<PictureBox*> controls, bool visible) {
     for (PictureBox* control : controls) control->SetVisible(visible);
@@ -29,8 +25,8 @@ Overlays::Overlays(Window& window, const Controls& controls, Screens& screens, G
     : window_(window), controls_(controls), screens_(screens), check_(check), shell_(shell), folders_(folders), settings_(settings) {
     controls.noButton.Click = [this] { CloseExitPrompt(); };
     controls.aboutCloseButton.Click = [this] { CloseAboutPanel(); };
-    controls.productLink.Click = [this] { FollowLink(kProductPage); };
-    controls.makerLink.Click = [this] { FollowLink(kMakerPage); };
+    controls.productLink.Click = [this] { FollowLink(asset::kProductPage); };
+    controls.makerLink.Click = [this] { FollowLink(asset::kMakerPage); };
 }
 
 void Overlays::ShowExitPrompt() {
@@ -53,7 +49,7 @@ void Overlays::CloseAboutPanel() {
     screens_.UnfreezeCurrentScreen();
 }
 
-void Overlays::FollowLink(const char* page) {
+void Overlays::FollowLink(std::string_view page) {
     if (settings_.kiosk) return;
     check_.Ask([this, page] {
         CloseAboutPanel();
@@ -63,9 +59,9 @@ void Overlays::FollowLink(const char* page) {
 
 // Minimises first, so the browser comes up in front of the desktop rather than behind the
 // full-screen window; the address is handed over and no result is looked at.
-void Overlays::OpenWebPage(const char* page) {
+void Overlays::OpenWebPage(std::string_view page) {
     window_.Minimize();
-    shell_.OpenUrl(FileUrl(ResolvePath(folders_.ProgramPath(page))));
+    shell_.OpenUrl(FileUrl(ResolvePath(folders_.Asset(page))));
 }
 
 }  // namespace cg

@@ -1,4 +1,6 @@
 #pragma once
+#include <string_view>
+
 #include "main/Controls.h"
 
 namespace cg {
@@ -28,8 +30,9 @@ public:
 private:
     void CloseExitPrompt();
     void CloseAboutPanel();
-    void FollowLink(const char* page);
-    void OpenWebPage(const char* page);
+    // The two pages the links lead to ship beside the program, so they work without a network.
+    void FollowLink(std::string_view page);
+    void OpenWebPage(std::string_view page);
 
     Window& window_;
     const Controls& controls_;

@@ -5,11 +5,10 @@
 #include "assets/Folders.h"
 #include "main/Catalogue.h"
 #include "toolkit/Trap.h"
+#include "ui/Assets.h"
 
 namespace cg {
 namespace {
-
-constexpr std::string_view kGalleryBackground = "\\PICTURE\\GALERIJA-1.JPG";
 
 // The gallery screen: the back button first, then the thumbnails in ascending order.
 template <class Step>
@@ -79,14 +78,14 @@ void Screens::UnfreezeCurrentScreen() {
 void Screens::ShowGalleryFrame() {
     Trap("show gallery", [&] {
         controls_.backButton.SetVisible(true);
-        window_.SetBackground(folders_.LoadAsset(kGalleryBackground));
+        window_.SetBackground(folders_.LoadAsset(asset::kGalleryBackground));
     });
 }
 
 void Screens::HideGalleryScreen() {
     Trap("hide gallery", [&] {
         ForEachOnGalleryScreen(controls_, [](Control& c) { c.SetVisible(false); });
-        window_.SetBackground(folders_.LoadAsset(kMainBackground));
+        window_.SetBackground(folders_.LoadAsset(asset::kMainBackground));
     });
 }
 

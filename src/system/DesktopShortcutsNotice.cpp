@@ -3,11 +3,11 @@
 #include "assets/Folders.h"
 #include "toolkit/Trap.h"
 #include "toolkit/Window.h"
+#include "ui/Assets.h"
 
 namespace cg {
 namespace {
 
-constexpr const char* kCardPicture = "\\PICTURE\\SHORTCUTS.JPG";
 // The top-left corner of the card: right of the canvas, over the title and above the gallery
 // button. The card is as large as its picture.
 constexpr float kCardLeft = 804, kCardTop = 100;
@@ -21,7 +21,7 @@ DesktopShortcutsNotice::DesktopShortcutsNotice(Window& window, const Folders& fo
     card_.SetLeft(kCardLeft);
     card_.SetTop(kCardTop);
     Trap("desktopShortcutsNotice", "start picture", [&] {
-        PictureRef picture = folders.LoadAsset(kCardPicture);
+        PictureRef picture = folders.LoadAsset(asset::kShortcutsCard);
         card_.SetSize(picture->width, picture->height);
         card_.SetPicture(std::move(picture));
         hasPicture_ = true;

@@ -62,24 +62,23 @@ std::string ResolveUncached(const std::string& folded) {
 
 }  // namespace
 
-std::string FoldSeparators(std::string_view programPath) {
+std::string FoldSeparators(std::string_view path) {
     std::string out;
-    out.reserve(programPath.size());
-    for (char c : programPath) {
-        if (c == '\\') c = '/';
+    out.reserve(path.size());
+    for (char c : path) {
         if (c == '/' && !out.empty() && out.back() == '/') continue;
         out += c;
     }
     return out;
 }
 
-std::string ResolvePath(std::string_view programPath) {
+std::string ResolvePath(const std::filesystem::path& path) {
     // Every mouse move asks for the same few dozen pictures: remember each answer, and trust it
     // only while the file it names is still there.
     static std::unordered_map<std::string, std::string> cache;
-    std::string key(programPath);
+    const std::string& key = path.native();
     if (auto it = cache.find(key); it != cache.end() && Exists(it->second)) return it->second;
-    std::string resolved = ResolveUncached(FoldSeparators(programPath));
+    std::string resolved = ResolveUncached(FoldSeparators(key));
     if (cache.size() > 4096) cache.clear();
     if (Exists(resolved)) cache[key] = resolved;
     return resolved;

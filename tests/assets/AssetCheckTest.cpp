@@ -32,7 +32,7 @@ TEST(AssetCheck, AFileOfAnotherSizeEndsStartUpAtOnceAndMeasuresNothingMore) {
     TestProgram program(ProgramDirectory::Assets::Copied);
     std::ofstream(program.directory.File("PICTURE/01.GIF"), std::ios::app) << '!';
     fs::remove(program.directory.File("PICTURE/ZVUCNIK2.JPG"));
-    EXPECT_EQ(MeasureAssetFiles(program.app->folders().Assets(), kAssetManifest).kind, AssetCheckResult::Kind::Mismatch);
+    EXPECT_EQ(MeasureAssetFiles(program.app->folders().Program(), kAssetManifest).kind, AssetCheckResult::Kind::Mismatch);
     try {
         program.Start();
         FAIL() << "start-up went on";
@@ -46,7 +46,7 @@ TEST(AssetCheck, AFileOfAnotherSizeEndsStartUpAtOnceAndMeasuresNothingMore) {
 TEST(AssetCheck, AMissingLastEntryIsMeasuredLastAndEndsThroughTheErrorExit) {
     TestProgram program(ProgramDirectory::Assets::Copied);
     fs::remove(program.directory.File("PICTURE/ZVUCNIK2.JPG"));
-    const AssetCheckResult result = MeasureAssetFiles(program.app->folders().Assets(), kAssetManifest);
+    const AssetCheckResult result = MeasureAssetFiles(program.app->folders().Program(), kAssetManifest);
     EXPECT_EQ(result.kind, AssetCheckResult::Kind::Unmeasurable);
     EXPECT_EQ(result.index, kManifestEntryCount - 1);
     EXPECT_THROW(program.Start(), ProcessEnded);

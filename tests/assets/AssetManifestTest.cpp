@@ -20,39 +20,39 @@ std::filesystem::path DataPath(std::string_view literal) {
 
 std::int64_t ExpectedSize(std::string_view literal) {
     for (const auto& e : cg::kAssetManifest) {
-        if (e.literal == literal) return e.size;
+        if (e.file == literal) return e.size;
     }
     return -1;
 }
 
 TEST(AssetManifest, EveryEntryMatchesTheDeliveredFile) {
     for (const auto& e : cg::kAssetManifest) {
-        const auto path = DataPath(e.literal);
+        const auto path = DataPath(e.file);
         std::error_code ec;
         const auto size = std::filesystem::file_size(path, ec);
         ASSERT_FALSE(ec) << path << " cannot be measured";
-        EXPECT_EQ(static_cast<std::int64_t>(size), e.size) << e.literal;
+        EXPECT_EQ(static_cast<std::int64_t>(size), e.size) << e.file;
     }
 }
 
 TEST(AssetManifest, KnownSizesHold) {
-    EXPECT_EQ(ExpectedSize("\\PICTURE\\01.GIF"), 22423);
-    EXPECT_EQ(ExpectedSize("\\PICTURE\\00.GIF"), 1212);
-    EXPECT_EQ(ExpectedSize("\\PICTURE\\GLAVNA-1.JPG"), 191865);
-    EXPECT_EQ(ExpectedSize("\\PICTURE\\GALERIJA-1.JPG"), 170169);
-    EXPECT_EQ(ExpectedSize("\\PICTURE\\CTRL-R-1.JPG"), 76643);
-    EXPECT_EQ(ExpectedSize("\\PICTURE\\CTRLX.JPG"), 40511);
-    EXPECT_EQ(ExpectedSize("\\PICTURE\\PAPIR1.JPG"), 2162);
-    EXPECT_EQ(ExpectedSize("\\PICTURE\\ZVUCNIK2.JPG"), 5425);
+    EXPECT_EQ(ExpectedSize("PICTURE/01.GIF"), 22423);
+    EXPECT_EQ(ExpectedSize("PICTURE/00.GIF"), 1212);
+    EXPECT_EQ(ExpectedSize("PICTURE/GLAVNA-1.JPG"), 191865);
+    EXPECT_EQ(ExpectedSize("PICTURE/GALERIJA-1.JPG"), 170169);
+    EXPECT_EQ(ExpectedSize("PICTURE/CTRL-R-1.JPG"), 76643);
+    EXPECT_EQ(ExpectedSize("PICTURE/CTRLX.JPG"), 40511);
+    EXPECT_EQ(ExpectedSize("PICTURE/PAPIR1.JPG"), 2162);
+    EXPECT_EQ(ExpectedSize("PICTURE/ZVUCNIK2.JPG"), 5425);
 }
 
 TEST(AssetManifest, OrderAndUniqueness) {
-    EXPECT_EQ(cg::kAssetManifest.front().literal, "\\PICTURE\\01.GIF");
-    EXPECT_EQ(cg::kAssetManifest.back().literal, "\\PICTURE\\ZVUCNIK2.JPG");
+    EXPECT_EQ(cg::kAssetManifest.front().file, "PICTURE/01.GIF");
+    EXPECT_EQ(cg::kAssetManifest.back().file, "PICTURE/ZVUCNIK2.JPG");
     std::set<std::string_view> seen;
     for (const auto& e : cg::kAssetManifest) {
-        EXPECT_TRUE(e.literal.starts_with("\\PICTURE\\")) << e.literal;
-        EXPECT_TRUE(seen.insert(e.literal).second) << "duplicate " << e.literal;
+        EXPECT_TRUE(e.file.starts_with("PICTURE/")) << e.file;
+        EXPECT_TRUE(seen.insert(e.file).second) << "duplicate " << e.file;
     }
     EXPECT_EQ(seen.size(), 147u);
 }
@@ -63,7 +63,7 @@ TEST(AssetManifest, SizeRangeAsTheSetIsDescribed) {
     for (const auto& e : cg::kAssetManifest) {
         smallest = std::min(smallest, e.size);
         largest = std::max(largest, e.size);
-        if (e.literal.ends_with(".JPG")) smallestJpeg = std::min(smallestJpeg, e.size);
+        if (e.file.ends_with(".JPG")) smallestJpeg = std::min(smallestJpeg, e.size);
         if (e.size > 32767) ++over;
     }
     EXPECT_EQ(smallest, 1212);

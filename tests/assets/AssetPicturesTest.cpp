@@ -1,15 +1,17 @@
 // What the pictures themselves must be: the pixel size each control expects,
 // colouring pages of nothing but pure black and white, and pointer icons
 // that SDL_image can read.
-#include "assets/AssetManifest.h"
-
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
+
+#include "assets/AssetManifest.h"
+#include "ui/Assets.h"
 
 namespace {
 
@@ -18,11 +20,9 @@ struct SurfaceDeleter {
 };
 using Surface = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-Surface Load(std::string_view literal) {
-    std::string path = std::string(CG_DATA_DIR) + std::string(literal);
-    for (char& c : path) {
-        if (c == '\\') c = '/';
-    }
+// A data file by its name relative to the data folder.
+Surface Load(std::string_view file) {
+    const std::filesystem::path path = std::filesystem::path(CG_DATA_DIR) / file;
     return Surface(IMG_Load(path.c_str()));
 }
 
@@ -59,19 +59,18 @@ Size ExpectedPixels(std::string_view name) {
 
 TEST(AssetPictures, EveryPictureHasItsControlsSize) {
     for (const auto& e : cg::kAssetManifest) {
-        const auto name = e.literal.substr(std::string_view("\\PICTURE\\").size());
-        Surface s = Load(e.literal);
-        ASSERT_TRUE(s) << e.literal << ": " << IMG_GetError();
+        const auto name = e.file.substr(std::string_view("PICTURE/").size());
+        Surface s = Load(e.file);
+        ASSERT_TRUE(s) << e.file << ": " << IMG_GetError();
         const Size want = ExpectedPixels(name);
-        EXPECT_EQ(s->w, want.w) << e.literal;
-        EXPECT_EQ(s->h, want.h) << e.literal;
+        EXPECT_EQ(s->w, want.w) << e.file;
+        EXPECT_EQ(s->h, want.h) << e.file;
     }
 }
 
 TEST(AssetPictures, PagesArePureBlackOnWhite) {
     for (int k = 0; k <= 25; ++k) {
-        char literal[32];
-        std::snprintf(literal, sizeof literal, "\\PICTURE\\%02d.GIF", k);
+        const std::string literal = cg::asset::Page(k).string();
         Surface s = Load(literal);
         ASSERT_TRUE(s) << literal;
         ASSERT_EQ(s->w, 750);
@@ -100,7 +99,7 @@ TEST(AssetPictures, PagesArePureBlackOnWhite) {
 }
 
 TEST(AssetPictures, PointerIconsLoad) {
-    for (const char* literal : {"\\PICTURE\\KANTICA8.ICO", "\\PICTURE\\CETKA.ICO"}) {
+    for (std::string_view literal : {cg::asset::kBucketPointer, cg::asset::kPencilPointer}) {
         Surface s = Load(literal);
         ASSERT_TRUE(s) << literal << ": " << IMG_GetError();
         EXPECT_EQ(s->w, 32);

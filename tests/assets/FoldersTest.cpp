@@ -5,28 +5,19 @@
 #include <filesystem>
 
 #include "support/TempFolder.h"
-#include "toolkit/Picture.h"
 #include "toolkit/PathResolver.h"
+#include "toolkit/Picture.h"
 
 namespace fs = std::filesystem;
 
 namespace cg {
 
-// The literals the program appends start with a separator of their own; the resolver folds the
-// doubled one.
-TEST(Folders, TheProgramFolderGetsOneSeparatorAndTheAssetFolderIsItExactly) {
+TEST(Folders, DataFilesAreNamedRelativeToTheProgramsFolder) {
     const Folders folders("/home/ana/Book", "/home/ana/.local/share/crayon-garden");
-    EXPECT_EQ(folders.Program(), "/home/ana/Book\\");
-    EXPECT_EQ(folders.Assets(), "/home/ana/Book");
-    EXPECT_EQ(folders.AssetPath("\\PICTURE\\01.GIF"), "/home/ana/Book\\PICTURE\\01.GIF");
-    EXPECT_EQ(folders.ProgramPath("\\MUSIC\\001.MID"), "/home/ana/Book\\\\MUSIC\\001.MID");
+    EXPECT_EQ(folders.Program(), "/home/ana/Book");
+    EXPECT_EQ(folders.Asset("PICTURE/01.GIF"), "/home/ana/Book/PICTURE/01.GIF");
+    EXPECT_EQ(Folders("/", "").Asset("MUSIC/001.MID"), "/MUSIC/001.MID");
     EXPECT_EQ(folders.UserData(), "/home/ana/.local/share/crayon-garden");
-}
-
-TEST(Folders, TheRootKeepsItsOwnSeparator) {
-    EXPECT_EQ(Folders("/", "").Program(), "/\\");
-    EXPECT_EQ(Folders("\\", "").Program(), "\\");
-    EXPECT_EQ(Folders("/", "").Assets(), "/");
 }
 
 // The program's pictures come from its own folder, named exactly as the system reports it, even
@@ -40,9 +31,9 @@ TEST(Folders, PicturesComeFromTheProgramsOwnFolderNotFromATwinThatDiffersInCase)
     SavePicture(Picture(2, 2, Colour{0, 0, 255}), twin + "/picture/01.gif");
 
     const Folders folders(own, "");
-    EXPECT_EQ(ResolvePath(folders.AssetPath("\\PICTURE\\01.GIF")), own + "/picture/01.gif");
-    EXPECT_EQ(folders.LoadAsset("\\PICTURE\\01.GIF")->ColourAt(0, 0), (Colour{255, 0, 0}));
-    EXPECT_EQ(Folders(twin, "").LoadAsset("\\PICTURE\\01.GIF")->ColourAt(0, 0), (Colour{0, 0, 255}));
+    EXPECT_EQ(ResolvePath(folders.Asset("PICTURE/01.GIF")), own + "/picture/01.gif");
+    EXPECT_EQ(folders.LoadAsset("PICTURE/01.GIF")->ColourAt(0, 0), (Colour{255, 0, 0}));
+    EXPECT_EQ(Folders(twin, "").LoadAsset("PICTURE/01.GIF")->ColourAt(0, 0), (Colour{0, 0, 255}));
 }
 
 }  // namespace cg

@@ -195,7 +195,7 @@ TEST(RealMusicFiles, AMissingOrForeignFileIsNoPiece) {
     if (FluidMusicSystem::FindSoundfont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
     FluidMusicSystem system{kRate};
     auto loader = system.OpenSession()->CreateLoader();
-    EXPECT_THROW(loader->LoadPiece("/nonexistent\\MUSIC\\001.MID"), ToolkitError);
+    EXPECT_THROW(loader->LoadPiece("/nonexistent/MUSIC/001.MID"), ToolkitError);
     const std::string foreign = std::filesystem::temp_directory_path() / "crayon-not-midi.mid";
     std::ofstream(foreign) << "RIFF....WAVEfmt ";
     EXPECT_THROW(loader->LoadPiece(foreign), ToolkitError);

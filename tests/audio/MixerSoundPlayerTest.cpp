@@ -122,10 +122,10 @@ TEST(MixerSoundPlayer, SkipsWhatCannotBePlayedAndNeverPlaysADeletedFileFromMemor
         std::string path;
         bool plays;
     } steps[] = {
-        {dir.Path() + "\\SOUND\\TONE.WAV", true},  // written the program's way
-        {dir.Path() + "\\SOUND\\MISSING.WAV", false},
-        {dir.Path() + "\\SOUND\\BROKEN.WAV", false},
-        {dir.Path() + "\\SOUND\\BROKEN.WAV", false},  // the failed decode is remembered, not retried
+        {dir.Path() + "/SOUND/TONE.WAV", true},
+        {dir.Path() + "/SOUND/MISSING.WAV", false},
+        {dir.Path() + "/SOUND/BROKEN.WAV", false},
+        {dir.Path() + "/SOUND/BROKEN.WAV", false},  // the failed decode is remembered, not retried
     };
     for (const Step& s : steps) {
         Mix_HaltChannel(0);

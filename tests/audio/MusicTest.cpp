@@ -32,7 +32,7 @@ TEST_F(MusicButton, TheFirstClickStartsThePieceAtVolume150) {
     EXPECT_TRUE(f().app->music().On());
     EXPECT_TRUE(f().controls().musicRepeatTimer.Enabled());
     EXPECT_EQ(music().calls, Then(Then({"session"}, kEveryClick), {"load", "volume 150", "play"}));
-    EXPECT_EQ(music().loadedPaths, Calls{f().app->folders().Program() + "\\MUSIC\\001.MID"});
+    EXPECT_EQ(music().loadedPaths, Calls{f().app->folders().Asset("MUSIC/001.MID").string()});
     EXPECT_EQ(music().Sounding(), 1);
 }
 

@@ -41,7 +41,7 @@ TEST_F(SoundEffects, TheFillAndTheLightBlueSwatchShareOneFile) {
     program.ClickOn(*form.controls().swatches[3]);
     program.Click(30 + 30, 29 + 30);
     ASSERT_EQ(program.sound.played.size(), 2u);
-    EXPECT_EQ(program.sound.played[0], form.app->folders().Assets() + "\\SOUND\\SVPLAVA.WAV");
+    EXPECT_EQ(program.sound.played[0], form.app->folders().Asset("SOUND/SVPLAVA.WAV").string());
     EXPECT_EQ(program.sound.played[1], program.sound.played[0]);
 }
 

@@ -10,7 +10,7 @@ using test::PageBuilder;
 using test::TestProgram;
 
 constexpr Colour kWhite{255, 255, 255}, kBlack{0, 0, 0}, kRed{255, 0, 0};
-constexpr const char* kFillSound = "\\SOUND\\SVPLAVA.WAV";
+constexpr const char* kFillSound = "SOUND/SVPLAVA.WAV";
 
 // The canvas stands at (30, 29) in the window.
 constexpr float kCanvasLeft = 30, kCanvasTop = 29;
@@ -54,7 +54,7 @@ TEST_F(FillTool, OnlyColoursZeroToNineAreOutlines) {
             EXPECT_EQ(At(99, 99), kBlack);
             EXPECT_EQ(At(98, 98), kWhite);
             ASSERT_EQ(Sounds(), sounds + 1);
-            EXPECT_EQ(program.sound.played.back(), form.app->folders().Assets() + kFillSound);
+            EXPECT_EQ(program.sound.played.back(), form.app->folders().Asset(kFillSound).string());
         } else {
             EXPECT_EQ(Pixels(), before) << c.colour;
             EXPECT_EQ(Sounds(), sounds) << std::hex << c.colour;

@@ -38,17 +38,17 @@ TEST_F(Pencil, TheToolButtonsSwitchStateThenPicturesThenPointer) {
         Tool tool;
         const char *pencilPicture, *bucketPicture, *pointer;
     } steps[] = {
-        {true, Tool::Pencil, "\\PICTURE\\OLOVKA1.JPG", "\\PICTURE\\KAPLJICA2.JPG", "\\PICTURE\\CETKA.ICO"},
-        {true, Tool::Pencil, "\\PICTURE\\OLOVKA1.JPG", "\\PICTURE\\KAPLJICA2.JPG", "\\PICTURE\\CETKA.ICO"},  // twice
-        {false, Tool::Bucket, "\\PICTURE\\OLOVKA2.JPG", "\\PICTURE\\KAPLJICA1.JPG", "\\PICTURE\\KANTICA8.ICO"},
+        {true, Tool::Pencil, "PICTURE/OLOVKA1.JPG", "PICTURE/KAPLJICA2.JPG", "PICTURE/CETKA.ICO"},
+        {true, Tool::Pencil, "PICTURE/OLOVKA1.JPG", "PICTURE/KAPLJICA2.JPG", "PICTURE/CETKA.ICO"},  // twice
+        {false, Tool::Bucket, "PICTURE/OLOVKA2.JPG", "PICTURE/KAPLJICA1.JPG", "PICTURE/KANTICA8.ICO"},
     };
     for (const Step& s : steps) {
         program.ClickOn(s.pencil ? form.controls().pencilButton : form.controls().bucketButton);
         EXPECT_EQ(form.app->tools().Current(), s.tool);
-        EXPECT_EQ(form.controls().pencilButton.PicturePath(), form.app->folders().Assets() + s.pencilPicture);
-        EXPECT_EQ(form.controls().bucketButton.PicturePath(), form.app->folders().Assets() + s.bucketPicture);
+        EXPECT_EQ(form.controls().pencilButton.PicturePath(), form.app->folders().Asset(s.pencilPicture).string());
+        EXPECT_EQ(form.controls().bucketButton.PicturePath(), form.app->folders().Asset(s.bucketPicture).string());
         ASSERT_TRUE(form.controls().canvas.MouseIcon());
-        EXPECT_EQ(form.controls().canvas.MouseIcon()->source, form.app->folders().Assets() + s.pointer);
+        EXPECT_EQ(form.controls().canvas.MouseIcon()->source, form.app->folders().Asset(s.pointer).string());
     }
 }
 
@@ -65,7 +65,7 @@ TEST(PencilButton, AMissingPictureStillSwitchesTheTool) {
     std::filesystem::remove(program.directory.File("PICTURE/KANTICA8.ICO"));
     program.ClickOn(form.controls().bucketButton);
     EXPECT_EQ(form.app->tools().Current(), Tool::Bucket);
-    EXPECT_TRUE(EndsWith(form.controls().bucketButton.PicturePath(), "\\PICTURE\\KAPLJICA1.JPG"));
+    EXPECT_TRUE(EndsWith(form.controls().bucketButton.PicturePath(), "PICTURE/KAPLJICA1.JPG"));
     EXPECT_FALSE(form.controls().canvas.MouseIcon() && EndsWith(form.controls().canvas.MouseIcon()->source, "KANTICA8.ICO"));
 }
 

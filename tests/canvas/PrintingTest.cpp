@@ -99,7 +99,7 @@ TEST(Printing, RightAfterStartSavesAndPrintsTheCleanFirstPage) {
     EXPECT_EQ(saved->height, 600);
     EXPECT_EQ(Rgb24(saved->pixels), page1);
     // Loaded back into the canvas, which looks the same.
-    EXPECT_EQ(f.controls().canvas.PicturePath(), f.app->folders().Program() + "\\MY_PICTURE\\01.GIF");
+    EXPECT_EQ(f.controls().canvas.PicturePath(), f.app->folders().Asset("MY_PICTURE/01.GIF").string());
     EXPECT_EQ(f.controls().canvas.ImagePixels(), page1);
     // One landscape page, the picture at the origin.
     EXPECT_EQ(program.printer.calls, (std::vector<std::string>{"landscape", "paint at 0,0", "end"}));

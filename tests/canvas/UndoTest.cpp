@@ -19,7 +19,7 @@ constexpr float kCanvasLeft = 30, kCanvasTop = 29;
 // Two closed areas of page 1: the white around the drawing and the sun.
 constexpr float kBackgroundX = 5, kBackgroundY = 5;
 constexpr float kSunX = 105, kSunY = 97;
-constexpr const char* kUndoSound = "\\SOUND\\UNDO.WAV";
+constexpr const char* kUndoSound = "SOUND/UNDO.WAV";
 
 class Undo : public ::testing::Test {
 protected:
@@ -136,31 +136,31 @@ TEST_F(Undo, AChosenPageIsTakenBackToThePreviousPageAsTheChildLeftIt) {
     EXPECT_EQ(program.app->gallery().CurrentPage(), 1);
     program.TapKey(Key::Y, true);
     EXPECT_EQ(program.app->gallery().CurrentPage(), 7);
-    EXPECT_EQ(Pixels(), PixelsOf(program.app->folders().LoadAsset("\\PICTURE\\07.GIF")));
+    EXPECT_EQ(Pixels(), PixelsOf(program.app->folders().LoadAsset("PICTURE/07.GIF")));
     program.TapKey(Key::Z, true);
     // The eraser goes back to the page on the canvas, not to the one taken back.
     program.ClickOn(program.controls().eraserButton);
-    EXPECT_EQ(Pixels(), PixelsOf(program.app->folders().LoadAsset("\\PICTURE\\01.GIF")));
+    EXPECT_EQ(Pixels(), PixelsOf(program.app->folders().LoadAsset("PICTURE/01.GIF")));
 }
 
 TEST_F(Undo, TheButtonIsDimmedExactlyWhenThereIsNothingToTakeBack) {
-    EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO0.JPG");
+    EXPECT_EQ(UndoButtonShows(), "PICTURE/UNDO0.JPG");
     ClickUndo();
     EXPECT_EQ(UndoSounds(), 0) << "nothing to take back: no sound";
     program.MoveOver(program.controls().undoButton);
-    EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO0.JPG") << "no hover picture while dimmed";
+    EXPECT_EQ(UndoButtonShows(), "PICTURE/UNDO0.JPG") << "no hover picture while dimmed";
 
     Fill(kBackgroundX, kBackgroundY);
-    EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO1.JPG");
+    EXPECT_EQ(UndoButtonShows(), "PICTURE/UNDO1.JPG");
     program.MoveOver(program.controls().undoButton);
-    EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO2.JPG");
+    EXPECT_EQ(UndoButtonShows(), "PICTURE/UNDO2.JPG");
     program.MoveTo(1015, 300);  // the bare background beside the tools
-    EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO1.JPG");
+    EXPECT_EQ(UndoButtonShows(), "PICTURE/UNDO1.JPG");
 
     ClickUndo();
-    EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO0.JPG");
+    EXPECT_EQ(UndoButtonShows(), "PICTURE/UNDO0.JPG");
     program.TapKey(Key::Y, true);
-    EXPECT_EQ(UndoButtonShows(), "\\PICTURE\\UNDO1.JPG");
+    EXPECT_EQ(UndoButtonShows(), "PICTURE/UNDO1.JPG");
 }
 
 TEST_F(Undo, TheButtonFreezesAndHidesWithTheMainScreen) {

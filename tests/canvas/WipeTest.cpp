@@ -160,8 +160,8 @@ TEST_F(Eraser, OnPageSevenShowsTheCleanPageAndKeepsThePage) {
     f().controls().canvas.SetPenColour(kRed);
     f().controls().canvas.Line(100, 100, 400, 300);
     program.ClickOn(f().controls().eraserButton);
-    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Assets() + "\\PICTURE\\07.GIF");
-    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Assets() + "\\PICTURE\\07.GIF")));
+    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Asset("PICTURE/07.GIF").string());
+    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset("PICTURE/07.GIF").string())));
     EXPECT_EQ(f().controls().canvas.ScreenPixels(), f().controls().canvas.ImagePixels());
     EXPECT_EQ(f().app->gallery().CurrentPage(), 7);
 }
@@ -169,14 +169,14 @@ TEST_F(Eraser, OnPageSevenShowsTheCleanPageAndKeepsThePage) {
 TEST_F(Eraser, AfterAFreshPageBringsBackTheLastGalleryPage) {
     Colour();
     program.ClickOn(f().controls().freshPageButton);
-    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Assets() + "\\PICTURE\\00.GIF");
-    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Assets() + "\\PICTURE\\00.GIF")));
+    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Asset("PICTURE/00.GIF").string());
+    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset("PICTURE/00.GIF").string())));
     EXPECT_EQ(f().app->gallery().CurrentPage(), 1);
     f().controls().canvas.SetPenColour(kRed);
     f().controls().canvas.Line(10, 10, 200, 20);  // a pencil stroke on the blank sheet
     program.ClickOn(f().controls().eraserButton);
-    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Assets() + "\\PICTURE\\01.GIF");
-    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Assets() + "\\PICTURE\\01.GIF")));
+    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Asset("PICTURE/01.GIF").string());
+    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset("PICTURE/01.GIF").string())));
 }
 
 TEST_F(Eraser, PlaysTheSwooshOnlyWithSoundEffectsOn) {
@@ -185,7 +185,7 @@ TEST_F(Eraser, PlaysTheSwooshOnlyWithSoundEffectsOn) {
         if (f().app->soundEffects().On() != soundOn) program.ClickOn(f().controls().soundButton);
         program.ClickOn(f().controls().freshPageButton);
         const std::vector<std::string> expected =
-            soundOn ? std::vector<std::string>{f().app->folders().Assets() + "\\SOUND\\LJUBICASTA.WAV"} : std::vector<std::string>{};
+            soundOn ? std::vector<std::string>{f().app->folders().Asset("SOUND/LJUBICASTA.WAV").string()} : std::vector<std::string>{};
         EXPECT_EQ(program.sound.played, expected) << "SoundOn " << soundOn;
     }
 }

@@ -37,8 +37,8 @@ std::string Two(int n) {
     std::snprintf(text, sizeof text, "%02d", n);
     return text;
 }
-std::string White(int k) { return "\\PICTURE\\GALERIJA1BELE_" + Two(kGrid[std::size_t(k - 1)].nn) + ".JPG"; }
-std::string Yellow(int k) { return "\\PICTURE\\GALERIJA1ZUTE_" + Two(kGrid[std::size_t(k - 1)].nn) + ".JPG"; }
+std::string White(int k) { return "PICTURE/GALERIJA1BELE_" + Two(kGrid[std::size_t(k - 1)].nn) + ".JPG"; }
+std::string Yellow(int k) { return "PICTURE/GALERIJA1ZUTE_" + Two(kGrid[std::size_t(k - 1)].nn) + ".JPG"; }
 
 constexpr float kBackgroundX = 10, kBackgroundY = 300;
 
@@ -70,8 +70,8 @@ TEST(Gallery, EveryVisitPlacesTheThumbnailsOnTheGridInWhite) {
         g.program.ClickOn(g.f.controls().backButton);
         g.program.ClickOn(g.f.controls().galleryButton);
     }
-    EXPECT_EQ(g.ShownBy(10), "\\PICTURE\\GALERIJA1BELE_27.JPG");
-    EXPECT_EQ(g.ShownBy(11), "\\PICTURE\\GALERIJA1BELE_37.JPG");
+    EXPECT_EQ(g.ShownBy(10), "PICTURE/GALERIJA1BELE_27.JPG");
+    EXPECT_EQ(g.ShownBy(11), "PICTURE/GALERIJA1BELE_37.JPG");
     EXPECT_EQ(g.f.app->gallery().LitThumbnail(), 10) << "nothing forgets the last lit thumbnail";
 }
 
@@ -127,8 +127,8 @@ TEST(Gallery, AClickPutsThatPageOnTheCanvasAndReturnsToTheMainScreen) {
     g.program.ClickOn(g.Thumbnail(7));
     EXPECT_EQ(f.app->gallery().CurrentPage(), 7);
     EXPECT_EQ(f.app->screens().Current(), Screen::Main);
-    EXPECT_EQ(Shown(f, f.controls().canvas), "\\PICTURE\\07.GIF");
-    const PictureRef page = LoadPicture(f.app->folders().AssetPath("\\PICTURE\\07.GIF"));
+    EXPECT_EQ(Shown(f, f.controls().canvas), "PICTURE/07.GIF");
+    const PictureRef page = LoadPicture(f.app->folders().Asset("PICTURE/07.GIF"));
     for (int y = 0; y < Canvas::kHeight; y += 7)
         for (int x = 0; x < Canvas::kWidth; x += 5)
             ASSERT_EQ(f.controls().canvas.ColourAt(x, y), page->ColourAt(x, y)) << x << "," << y;
@@ -136,7 +136,7 @@ TEST(Gallery, AClickPutsThatPageOnTheCanvasAndReturnsToTheMainScreen) {
     EXPECT_TRUE(f.controls().canvas.Visible());
     EXPECT_FALSE(f.controls().backButton.Visible());
     for (PictureBox* thumbnail : f.controls().thumbnails) EXPECT_FALSE(thumbnail->Visible());
-    EXPECT_EQ(ShownBackground(f), "\\PICTURE\\GLAVNA-1.JPG");
+    EXPECT_EQ(ShownBackground(f), "PICTURE/GLAVNA-1.JPG");
     EXPECT_EQ(Shown(f, g.Thumbnail(7)), Yellow(7)) << "hidden lit, white again on the next visit";
 }
 
@@ -150,7 +150,7 @@ TEST(Gallery, AMissingPageKeepsTheGalleryAndTheCanvas) {
     EXPECT_EQ(f.app->screens().Current(), Screen::Gallery);
     EXPECT_TRUE(g.Thumbnail(7).Visible());
     EXPECT_FALSE(f.controls().canvas.Visible());
-    EXPECT_EQ(Shown(f, f.controls().canvas), "\\PICTURE\\01.GIF");
+    EXPECT_EQ(Shown(f, f.controls().canvas), "PICTURE/01.GIF");
     EXPECT_TRUE(f.controls().canvas.ImagePixels() == before);
 }
 

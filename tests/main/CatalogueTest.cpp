@@ -90,10 +90,10 @@ TEST(Catalogue, StartPicturesComeFromTheirFiles) {
     auto endsWith = [](const std::string& s, const std::string& tail) {
         return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
     };
-    EXPECT_TRUE(endsWith(f.controls().musicButton.PicturePath(), "\\PICTURE\\MUSICOFF2.JPG"));
-    EXPECT_TRUE(endsWith(f.controls().swatches[11]->PicturePath(), "\\PICTURE\\BOJE1_12.JPG"));
-    EXPECT_TRUE(endsWith(f.controls().canvas.PicturePath(), "\\PICTURE\\01.GIF"));
-    EXPECT_TRUE(endsWith(f.window().BackgroundPath(), "\\PICTURE\\GLAVNA-1.JPG"));
+    EXPECT_TRUE(endsWith(f.controls().musicButton.PicturePath(), "PICTURE/MUSICOFF2.JPG"));
+    EXPECT_TRUE(endsWith(f.controls().swatches[11]->PicturePath(), "PICTURE/BOJE1_12.JPG"));
+    EXPECT_TRUE(endsWith(f.controls().canvas.PicturePath(), "PICTURE/01.GIF"));
+    EXPECT_TRUE(endsWith(f.window().BackgroundPath(), "PICTURE/GLAVNA-1.JPG"));
     EXPECT_EQ(f.controls().thumbnails[0]->PicturePath(), "");
     EXPECT_EQ(f.controls().canvas.ColourAt(0, 0), (Colour{255, 255, 255}));  // a page: white around the drawing
 }

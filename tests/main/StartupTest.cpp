@@ -28,12 +28,11 @@ TEST(Startup, ACompleteStartLeavesEveryVariableAtItsStartValue) {
     EXPECT_TRUE(program.platform.keyboardLocked);
     EXPECT_TRUE(program.platform.fullscreen);
     EXPECT_TRUE(program.platform.windowVisible);
-    // The folders: the program's exactly as reported, once with a separator added.
-    EXPECT_EQ(f.app->folders().Program(), program.directory.Path() + "\\");
-    EXPECT_EQ(f.app->folders().Assets(), program.directory.Path());
-    // The companion ran from the asset folder.
+    // The program's folder exactly as reported.
+    EXPECT_EQ(f.app->folders().Program(), program.directory.Path());
+    // The companion ran from the program's folder.
     ASSERT_EQ(program.shell.started.size(), 1u);
-    EXPECT_EQ(program.shell.started[0], f.app->folders().Assets() + "\\DOVUVU.EXE");
+    EXPECT_EQ(program.shell.started[0], f.app->folders().Asset("DOVUVU.EXE").string());
     // Hidden for the first pause, shown after it, and six seconds in all.
     EXPECT_EQ(program.platform.calls.front(), "lock keyboard");
     ASSERT_TRUE(program.platform.firstShownAt.has_value());

@@ -18,18 +18,18 @@ struct SwatchRow {
 
 // The palette as a child sees it, left to right.
 const SwatchRow kRow[12] = {
-    {"redSwatch", Colour{255, 0, 0}, "\\SOUND\\CRVENA.WAV"},
-    {"greenSwatch", Colour{52, 204, 103}, "\\SOUND\\ZELENA.WAV"},
-    {"yellowSwatch", Colour{255, 255, 0}, "\\SOUND\\ZUTA.WAV"},
-    {"lightBlueSwatch", Colour{0, 204, 255}, "\\SOUND\\SVPLAVA.WAV"},
-    {"orangeSwatch", Colour{255, 102, 0}, "\\SOUND\\ORANZ.WAV"},
-    {"purpleSwatch", Colour{204, 51, 255}, "\\SOUND\\LJUBICASTA.WAV"},
-    {"greySwatch", Colour{178, 178, 178}, "\\SOUND\\SIVA.WAV"},
-    {"whiteSwatch", Colour{255, 255, 255}, "\\SOUND\\TAMNOZUTA.WAV"},
-    {"brownSwatch", Colour{204, 103, 51}, "\\SOUND\\BRAON.WAV"},
-    {"blueSwatch", Colour{0, 0, 255}, "\\SOUND\\PLAVA.WAV"},
-    {"blackSwatch", Colour{30, 30, 30}, "\\SOUND\\CRNA.WAV"},
-    {"pinkSwatch", Colour{255, 0, 255}, "\\SOUND\\PINK.WAV"},
+    {"redSwatch", Colour{255, 0, 0}, "SOUND/CRVENA.WAV"},
+    {"greenSwatch", Colour{52, 204, 103}, "SOUND/ZELENA.WAV"},
+    {"yellowSwatch", Colour{255, 255, 0}, "SOUND/ZUTA.WAV"},
+    {"lightBlueSwatch", Colour{0, 204, 255}, "SOUND/SVPLAVA.WAV"},
+    {"orangeSwatch", Colour{255, 102, 0}, "SOUND/ORANZ.WAV"},
+    {"purpleSwatch", Colour{204, 51, 255}, "SOUND/LJUBICASTA.WAV"},
+    {"greySwatch", Colour{178, 178, 178}, "SOUND/SIVA.WAV"},
+    {"whiteSwatch", Colour{255, 255, 255}, "SOUND/TAMNOZUTA.WAV"},
+    {"brownSwatch", Colour{204, 103, 51}, "SOUND/BRAON.WAV"},
+    {"blueSwatch", Colour{0, 0, 255}, "SOUND/PLAVA.WAV"},
+    {"blackSwatch", Colour{30, 30, 30}, "SOUND/CRNA.WAV"},
+    {"pinkSwatch", Colour{255, 0, 255}, "SOUND/PINK.WAV"},
 };
 
 class Palette : public ::testing::Test {
@@ -42,7 +42,7 @@ protected:
         for (char look : {'1', '2', '3'}) {
             // The design-time pictures name the folder as the platform spells it, later ones
             // through the asset folder: only the file name tells the look.
-            const std::string tail = std::string("\\PICTURE\\BOJE") + look + "_" + nn + ".JPG";
+            const std::string tail = std::string("PICTURE/BOJE") + look + "_" + nn + ".JPG";
             if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
                 return std::string(1, look);
         }
@@ -64,7 +64,7 @@ TEST_F(Palette, EachSwatchChoosesItsColourPlaysItsSoundAndIsTheOnlyOneMarked) {
         program.ClickOn(*form.controls().swatches[std::size_t(s)]);
         EXPECT_EQ(form.CurrentColour(), kRow[s].colour) << kRow[s].name;
         ASSERT_FALSE(program.sound.played.empty());
-        EXPECT_EQ(program.sound.played.back(), form.app->folders().Assets() + kRow[s].sound);
+        EXPECT_EQ(program.sound.played.back(), form.app->folders().Asset(kRow[s].sound).string());
         EXPECT_EQ(form.app->palette().Chosen(), std::size_t(s)) << kRow[s].name;
         std::string expected(12, '1');
         expected[std::size_t(s)] = '3';
@@ -125,7 +125,7 @@ TEST(PaletteFiles, AMissingPictureStopsTheClickAtThatSwatchWithTheColourChosen) 
     EXPECT_EQ(form.CurrentColour(), (Colour{52, 204, 103}));
     EXPECT_EQ(program.sound.played.size(), 1u);
     EXPECT_EQ(form.app->palette().Chosen(), 1u);
-    const std::string dir = form.app->folders().Assets() + "\\PICTURE\\";
+    const std::string dir = form.app->folders().Asset("PICTURE/").string();
     EXPECT_EQ(form.controls().swatches[1]->PicturePath(), dir + "BOJE3_02.JPG");
     EXPECT_EQ(form.controls().swatches[3]->PicturePath(), dir + "BOJE1_04.JPG");
     EXPECT_EQ(form.controls().swatches[6]->PicturePath(), dir + "BOJE2_07.JPG");  // never reached

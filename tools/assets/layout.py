@@ -24,7 +24,7 @@ GALLERY_GRID = os.path.join("src", "gallery", "GalleryGrid.h")
 
 Rect = namedtuple("Rect", "left top width height")
 Control = namedtuple("Control", "name kind rect visible picture cursor tab_index flat")
-Swatch = namedtuple("Swatch", "control rgb sound number rect")
+Swatch = namedtuple("Swatch", "control rgb rect")
 Grid = namedtuple("Grid", "column_lefts row_tops picture_numbers")
 
 
@@ -63,8 +63,7 @@ _CATALOGUE_ROW = re.compile(
     + r"\s*,".join([r"\s*" + _INT] * 4) + r"\s*,"
     r"\s*(true|false)\s*,\s*" + _STRING + r"\s*,\s*(\w+)\s*,\s*" + _INT + r"\s*,\s*(true|false)\s*\},?$")
 _SWATCH_ROW = re.compile(
-    r"^\{\s*" + _STRING + r"\s*,\s*Colour\{\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\}\s*,\s*"
-    + _STRING + r"\s*,\s*" + _STRING + r"\s*\},?$")
+    r"^\{\s*" + _STRING + r"\s*,\s*Colour\{\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\}\s*\},?$")
 
 
 def _unescape(s):
@@ -92,13 +91,13 @@ def _parse_swatches(controls):
         m = _SWATCH_ROW.match(row)
         if not m:
             raise LayoutError("%s: kSwatches row does not parse: %s" % (SWATCHES, row))
-        name, r, g, b, sound, number = m.groups()
+        name, r, g, b = m.groups()
         rgb = (int(r), int(g), int(b))
         if max(rgb) > 255:
             raise LayoutError("%s: %s has colour %s out of range" % (SWATCHES, name, rgb))
         if name not in controls:
             raise LayoutError("%s: swatch %s has no row in %s" % (SWATCHES, name, CATALOGUE))
-        swatches.append(Swatch(name, rgb, _unescape(sound), number, controls[name].rect))
+        swatches.append(Swatch(name, rgb, controls[name].rect))
     return swatches
 
 
@@ -167,7 +166,7 @@ def has_control(name):
 
 
 def swatches():
-    """The swatches left to right: control name, colour, sound, picture number, rectangle."""
+    """The swatches left to right: control name, colour, rectangle."""
     _load()
     return list(_swatches)
 
@@ -201,5 +200,5 @@ if __name__ == "__main__":
     for c in sorted(_parse_catalogue().values(), key=lambda c: c.name):
         print("%-20s %s" % (c.name, tuple(c.rect)))
     for s in swatches():
-        print("%-20s %s %s" % (s.control, s.rgb, s.number))
+        print("%-20s %s" % (s.control, s.rgb))
     print(grid())

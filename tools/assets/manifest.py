@@ -66,7 +66,7 @@ def main():
         "const std::array<ManifestEntry, kManifestEntryCount> kAssetManifest = {{",
     ]
     for n in names:
-        lines.append('    {"\\\\PICTURE\\\\%s", %d},' % (n, sizes[n]))
+        lines.append('    {"PICTURE/%s", %d},' % (n, sizes[n]))
     lines += ["}};", "", "}  // namespace cg", ""]
     out = os.path.join(common.ROOT, "src", "assets", "AssetManifest.cpp")
     with open(out, "w") as f:

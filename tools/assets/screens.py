@@ -501,13 +501,13 @@ def main():
     for name, img in undo_pictures(bg).items():
         save(img, name)
 
-    for swatch in layout.swatches():
+    for number, swatch in enumerate(layout.swatches(), start=1):
         x, y, w, h = swatch_rect(swatch)
         base = cut(bg, x, y, w, h)
         for n, state, eff in ((1, "normal", "normal"), (2, "hover", "hover"), (3, "selected", "raised")):
             art = layer(w, h, swatch_art(swatch.rgb, w, state))
             img = with_effect(base, art, eff)
-            save(img, "BOJE%d_%s.JPG" % (n, swatch.number))
+            save(img, "BOJE%d_%02d.JPG" % (n, number))
             if n == 1:
                 main_final.paste(img, (x, y))
     main_final.save(os.path.join(work, "main-screen.png"))
