@@ -667,7 +667,7 @@ def shortcuts_notice():
                  % (INK, INK))
     lines = [("Desktop shortcuts", 14, INK), ("are not blocked", 14, "#d83a5a"),
              ("Allow Crayon Garden to", 11, INK), ("inhibit shortcuts in the", 11, INK),
-             ("desktop's settings, then", 11, INK), ("switch back to the book.", 11, INK)]
+             ("desktop's settings, then", 11, INK), ("start the book again.", 11, INK)]
     body = key(16, "Alt", 36) + text(60, 28, "+", 14) + key(70, "Tab", 38) + key(114, "\u229e", 30) + open_lock
     y = 56
     for words, size, colour in lines:
