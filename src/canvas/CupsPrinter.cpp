@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "canvas/PdfPage.h"
 #include "toolkit/ToolkitError.h"
 
 namespace cg {
@@ -44,7 +45,7 @@ Media DefaultMedia(http_t* http, cups_dest_t* dest, cups_dinfo_t* info) {
                                        points(size.right), points(size.bottom)}};
 }
 
-void Send(const std::vector<PlacedPicture>& pictures, Orientation orientation) {
+void Send(const Picture& page) {
     std::unique_ptr<http_t, HttpClose> http(
         httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectTimeoutMs, nullptr));
     if (!http) throw ToolkitError("the print scheduler is not running");
@@ -56,12 +57,11 @@ void Send(const std::vector<PlacedPicture>& pictures, Orientation orientation) {
     if (!info) throw ToolkitError("the printer does not answer");
 
     const Media media = DefaultMedia(http.get(), dest.get(), info.get());
-    const bool landscape = orientation == Orientation::Landscape;
-    const std::string document = PdfPage(landscape ? Landscape(media.sheet) : media.sheet, pictures);
+    const std::string document = PdfPage(Landscape(media.sheet), {PlacedPicture{std::make_shared<Picture>(page), 0, 0}});
 
     // The picture keeps its natural size: no scaling to fit, on the sheet it was laid out for.
     cups_option_t* options = nullptr;
-    int optionCount = cupsAddOption(CUPS_ORIENTATION, landscape ? CUPS_ORIENTATION_LANDSCAPE : CUPS_ORIENTATION_PORTRAIT, 0, &options);
+    int optionCount = cupsAddOption(CUPS_ORIENTATION, CUPS_ORIENTATION_LANDSCAPE, 0, &options);
     optionCount = cupsAddOption(CUPS_MEDIA, media.name.c_str(), optionCount, &options);
     optionCount = cupsAddOption("print-scaling", "none", optionCount, &options);
     int job = 0;
@@ -83,20 +83,6 @@ void Send(const std::vector<PlacedPicture>& pictures, Orientation orientation) {
 
 }  // namespace
 
-void CupsPrinter::SetOrientation(Orientation orientation) { orientation_ = orientation; }
-
-void CupsPrinter::PaintPicture(const Picture& picture, float x, float y) {
-    pictures_.push_back(PlacedPicture{std::make_shared<Picture>(picture), x, y});
-}
-
-void CupsPrinter::EndDocument() {
-    // The document is over whatever happens to it: the next one starts on a fresh page.
-    const std::vector<PlacedPicture> pictures = std::move(pictures_);
-    const Orientation orientation = orientation_;
-    pictures_.clear();
-    orientation_ = Orientation::Upright;
-    if (pictures.empty()) return;
-    Send(pictures, orientation);
-}
+void CupsPrinter::PrintPage(const Picture& page) { Send(page); }
 
 }  // namespace cg

@@ -4,12 +4,10 @@
 
 namespace cg {
 
-// A printer that is not there: every step refuses.
+// A printer that is not there: every page is refused.
 class NoPrinter : public Printer {
 public:
-    void SetOrientation(Orientation) override { throw ToolkitError("no printer"); }
-    void PaintPicture(const Picture&, float, float) override { throw ToolkitError("no printer"); }
-    void EndDocument() override { throw ToolkitError("no printer"); }
+    void PrintPage(const Picture&) override { throw ToolkitError("no printer"); }
 };
 
 }  // namespace cg

@@ -3,18 +3,14 @@
 
 namespace cg {
 
-enum class Orientation { Upright, Landscape };
-
-// The default printer, one page at a time: a page setting, a picture drawn at a position at its
-// natural size, and the end of the document, which sends the page. Each throws ToolkitError when
-// the printer refuses or there is none.
+// The desktop's default printer, as printing needs it: one page at a time.
 class Printer {
 public:
     virtual ~Printer() = default;
-    // The one page setting the program gives: landscape, for the wide page.
-    virtual void SetOrientation(Orientation orientation) = 0;
-    virtual void PaintPicture(const Picture& picture, float x, float y) = 0;
-    virtual void EndDocument() = 0;
+    // Sends `page` on one landscape sheet (the wide page lies along it), at its natural size from
+    // the top-left corner of the printable area. Throws ToolkitError when the printer refuses or
+    // there is none.
+    virtual void PrintPage(const Picture& page) = 0;
 };
 
 }  // namespace cg

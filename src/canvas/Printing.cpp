@@ -1,19 +1,27 @@
 #include "canvas/Printing.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "assets/Folders.h"
 #include "canvas/Printer.h"
 #include "canvas/SavedPage.h"
 #include "main/Settings.h"
+#include "toolkit/Trap.h"
 
 namespace cg {
-namespace {
-
-constexpr std::uint64_t kNoticeMs = 3000;
-
-}  // namespace
 
 Printing::Printing(Window& window, const Controls& controls, Printer& printer, const Folders& folders, const Settings& settings)
-    : window_(window), canvas_(controls.canvas), notice_(controls.printingNotice), printer_(printer), folders_(folders), settings_(settings) {}
+    : window_(window),
+      canvas_(controls.canvas),
+      notice_(controls.printingNotice),
+      noticeTimer_(window.AddTimer("printingNoticeTimer")),
+      printer_(printer),
+      folders_(folders),
+      settings_(settings) {
+    noticeTimer_.SetEnabled(false);
+    noticeTimer_.Tick = [this] { OnNoticeOver(); };
+}
 
 // Switched off, or asked again too soon, Ctrl+P does nothing and shows nothing.
 bool Printing::Allowed() {
@@ -26,20 +34,45 @@ bool Printing::Allowed() {
 
 void Printing::PrintPage() {
     if (!Allowed()) return;
-    // The snapshot becomes the canvas picture. This command keeps its own reference too: a second
-    // Ctrl+P during the notice takes a snapshot of its own, and the page asked for first must
-    // still be the one printed first.
+    // The snapshot becomes the canvas picture, and the page printed is this snapshot: whatever the
+    // child colours during the notice, or a second Ctrl+P saves, is not on it.
     const PictureRef snapshot = canvas_.Image();
     canvas_.SetPicture(snapshot);
     // Saved (written beside the old file, then renamed over it) and loaded back.
     const std::string savedPage = SavePrintedPage(*snapshot, folders_.Program(), folders_.UserData());
     canvas_.SetPicture(LoadPicture(savedPage));
-    notice_.SetVisible(true);
-    window_.Pause(kNoticeMs);
-    notice_.SetVisible(false);
-    printer_.SetOrientation(Orientation::Landscape);
-    printer_.PaintPicture(*snapshot, 0.0f, 0.0f);
-    printer_.EndDocument();
+    waiting_.push_back({snapshot, window_.GetPlatform().NowMs() + kNoticeMs});
+    ShowNotice();
+}
+
+void Printing::OnNoticeOver() {
+    const std::uint64_t now = window_.GetPlatform().NowMs();
+    std::deque<WaitingPage> due;
+    while (!waiting_.empty() && waiting_.front().dueMs <= now) {
+        due.push_back(std::move(waiting_.front()));
+        waiting_.pop_front();
+    }
+    ShowNotice();
+    Send(due);
+}
+
+void Printing::PrintWaitingPages() {
+    const std::deque<WaitingPage> pages = std::exchange(waiting_, {});
+    ShowNotice();
+    Send(pages);
+}
+
+void Printing::ShowNotice() {
+    notice_.SetVisible(!waiting_.empty());
+    noticeTimer_.SetEnabled(false);
+    if (waiting_.empty()) return;
+    const std::uint64_t now = window_.GetPlatform().NowMs();
+    noticeTimer_.SetInterval(int(std::max<std::uint64_t>(1, waiting_.front().dueMs - std::min(now, waiting_.front().dueMs))));
+    noticeTimer_.SetEnabled(true);
+}
+
+void Printing::Send(const std::deque<WaitingPage>& pages) {
+    for (const WaitingPage& waiting : pages) Trap("printer", "page", [&] { printer_.PrintPage(*waiting.page); });
 }
 
 }  // namespace cg

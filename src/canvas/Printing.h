@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <optional>
 
 #include "main/Controls.h"
@@ -16,20 +17,36 @@ struct Settings;
 // or leave a number of seconds between two prints.
 class Printing {
 public:
+    static constexpr std::uint64_t kNoticeMs = 3000;
+
     Printing(Window& window, const Controls& controls, Printer& printer, const Folders& folders, const Settings& settings);
 
     void PrintPage();
+    // The program is ending: the pages still behind the notice go to the printer now.
+    void PrintWaitingPages();
 
 private:
+    // A page asked for, and when its notice is over.
+    struct WaitingPage {
+        PictureRef page;
+        std::uint64_t dueMs;
+    };
     bool Allowed();
+    void OnNoticeOver();
+    // Sends each page, in the order asked; a refusal is reported and the next page still goes.
+    void Send(const std::deque<WaitingPage>& pages);
+    // The notice stays up while a page waits, and the timer wakes for the first one.
+    void ShowNotice();
 
     Window& window_;
     Canvas& canvas_;
     PictureBox& notice_;
+    Timer& noticeTimer_;
     Printer& printer_;
     const Folders& folders_;
     const Settings& settings_;
     std::optional<std::uint64_t> lastPrintMs_;
+    std::deque<WaitingPage> waiting_;
 };
 
 }  // namespace cg

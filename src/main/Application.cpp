@@ -130,6 +130,8 @@ void Application::Quit() {
 void Application::End(int status) {
     if (!exitStatus_) exitStatus_ = status;
     window_.EndLoop();
+    // A page asked for just before the end is not lost with its notice.
+    printing_.PrintWaitingPages();
 }
 
 // Where the family asked for it (a child's own kiosk session, say), "yes" is a grown-up's door too.
@@ -146,6 +148,7 @@ void Application::KeepThePage() {
 }
 
 void Application::OnUnload() {
+    printing_.PrintWaitingPages();
     KeepThePage();
     checkpoint_.WriteNow();
     keyboardLock_.Remove();

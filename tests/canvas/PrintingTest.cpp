@@ -75,23 +75,31 @@ PictureRef ReadBitmap(const std::string& path) {
 // What 01.GIF beside the program holds.
 PictureRef ReadSavedPage(TestProgram& program) { return ReadBitmap(program.directory.File("MY_PICTURE/01.GIF")); }
 
+// Ctrl+P, and the notice's three seconds after it, the program handling what arrives meanwhile.
+void PrintAndWaitOutTheNotice(TestProgram& program) {
+    program.TapKey(Key::P, true);
+    program.Wait(Printing::kNoticeMs);
+}
+
 TEST(Printing, RightAfterStartSavesAndPrintsTheCleanFirstPage) {
     TestProgram program;
     program.Start();
     TestProgram& f = program;
     const std::vector<Pixel> page1 = f.controls().canvas.ImagePixels();
-    // The notice is up while the pause runs.
+    // The notice is up while the program goes on handling input.
     bool noticeShown = false;
     f.window().MouseMove = [&](MouseButtons, float, float) { noticeShown = f.controls().printingNotice.Visible(); };
     program.platform.Queue(InputEvent{InputEvent::Type::MouseMove, 1000, 5});
-    // The chord comes after a quiet half second: the command is given then.
-    const std::uint64_t began = program.platform.now + Shortcuts::kQuietBeforeChordMs;
 
     program.TapKey(Key::P, true);
 
+    EXPECT_TRUE(f.controls().printingNotice.Visible());
+    program.Wait(Printing::kNoticeMs - 1);
     EXPECT_TRUE(noticeShown);
+    EXPECT_TRUE(f.controls().printingNotice.Visible());
+    EXPECT_TRUE(program.printer.pages.empty()) << "the page went before the notice's three seconds were over";
+    program.Wait(1);
     EXPECT_FALSE(f.controls().printingNotice.Visible());
-    EXPECT_GE(program.platform.now - began, 3000u);
     // The saved page: a 750 x 600 bitmap under the name 01.GIF, every colour as on the canvas.
     const PictureRef saved = ReadSavedPage(program);
     ASSERT_TRUE(saved) << "01.GIF is not a bitmap";
@@ -101,8 +109,7 @@ TEST(Printing, RightAfterStartSavesAndPrintsTheCleanFirstPage) {
     // Loaded back into the canvas, which looks the same.
     EXPECT_EQ(f.controls().canvas.PicturePath(), f.app->folders().Asset("MY_PICTURE/01.GIF").string());
     EXPECT_EQ(f.controls().canvas.ImagePixels(), page1);
-    // One landscape page, the picture at the origin.
-    EXPECT_EQ(program.printer.calls, (std::vector<std::string>{"landscape", "paint at 0,0", "end"}));
+    // One page.
     ASSERT_EQ(program.printer.pages.size(), 1u);
     EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), page1);
     // No temporary file is left beside it.
@@ -113,11 +120,11 @@ TEST(Printing, PrintingAgainOverwritesTheSavedPage) {
     TestProgram program;
     program.Start();
     Colouring colouring(program);
-    program.TapKey(Key::P, true);
+    PrintAndWaitOutTheNotice(program);
     const auto spot = colouring.WhiteSpot();
     program.Click(spot.first, spot.second);
     const std::vector<Pixel> coloured = program.controls().canvas.ImagePixels();
-    program.TapKey(Key::P, true);
+    PrintAndWaitOutTheNotice(program);
 
     const PictureRef saved = ReadSavedPage(program);
     ASSERT_TRUE(saved);
@@ -136,7 +143,7 @@ TEST(Printing, AFillDuringTheNoticeStaysOnTheCanvasButNotOnThePage) {
     program.platform.Queue(colouring.PressAt(spot));
     program.platform.Queue(colouring.ReleaseAt(spot));
 
-    program.TapKey(Key::P, true);
+    PrintAndWaitOutTheNotice(program);
 
     const Canvas& canvas = program.controls().canvas;
     EXPECT_EQ(canvas.ColourAt(int(spot.first - canvas.Left()), int(spot.second - canvas.Top())), kGreen);
@@ -155,27 +162,71 @@ TEST(Printing, ASecondCommandDuringTheNoticePrintsBothPagesEachAsItWasAsked) {
     program.platform.Queue(colouring.ReleaseAt(spot));
     QueueCtrlP(program);
 
-    program.TapKey(Key::P, true);
+    PrintAndWaitOutTheNotice(program);
 
     const std::vector<Pixel> second = program.controls().canvas.ImagePixels();
     ASSERT_NE(second, first);
-    // The second command ran inside the first and printed first; the first page keeps its
-    // own snapshot.
+    // Each page keeps its own snapshot, and they print in the order asked.
     ASSERT_EQ(program.printer.pages.size(), 2u);
-    EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), second);
-    EXPECT_EQ(Rgb24(program.printer.pages[1].pixels), first);
+    EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), first);
+    EXPECT_EQ(Rgb24(program.printer.pages[1].pixels), second);
     // The canvas keeps the colouring, and the file holds the last page saved.
     EXPECT_EQ(program.controls().canvas.ColourAt(int(spot.first - 30), int(spot.second - 29)), kGreen);
     EXPECT_EQ(Rgb24(ReadSavedPage(program)->pixels), second);
+}
+
+// A second Ctrl+P while the first page's notice shows: the first page goes when its three seconds
+// are over, and the notice stays up for the second page's own three seconds.
+TEST(Printing, ASecondCommandLaterInTheNoticeKeepsItUpForItsOwnThreeSeconds) {
+    TestProgram program;
+    program.Start();
+    Colouring colouring(program);
+    const std::vector<Pixel> first = program.controls().canvas.ImagePixels();
+    program.TapKey(Key::P, true);
+    const std::uint64_t firstAsked = program.platform.now;
+    program.Wait(1000);
+    const auto spot = colouring.WhiteSpot();
+    program.Click(spot.first, spot.second);
+    const std::vector<Pixel> second = program.controls().canvas.ImagePixels();
+    ASSERT_NE(second, first);
+    program.TapKey(Key::P, true);
+    const std::uint64_t secondAsked = program.platform.now;
+    const PictureBox& notice = program.controls().printingNotice;
+
+    program.Wait(firstAsked + Printing::kNoticeMs - program.platform.now);
+    ASSERT_EQ(program.printer.pages.size(), 1u);
+    EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), first);
+    EXPECT_TRUE(notice.Visible());
+    program.Wait(secondAsked + Printing::kNoticeMs - 1 - program.platform.now);
+    EXPECT_EQ(program.printer.pages.size(), 1u);
+    EXPECT_TRUE(notice.Visible());
+    program.Wait(1);
+    ASSERT_EQ(program.printer.pages.size(), 2u);
+    EXPECT_EQ(Rgb24(program.printer.pages[1].pixels), second);
+    EXPECT_FALSE(notice.Visible());
+}
+
+// Ending the book during the notice does not lose the page asked for.
+TEST(Printing, APageAskedForJustBeforeTheEndStillGoesToThePrinter) {
+    TestProgram program;
+    program.Start();
+    const std::vector<Pixel> page = program.controls().canvas.ImagePixels();
+    program.TapKey(Key::P, true);
+    ASSERT_TRUE(program.printer.pages.empty());
+    program.platform.Queue(InputEvent{InputEvent::Type::Quit});
+    EXPECT_THROW(program.Wait(1), test::ProcessEnded);
+    ASSERT_EQ(program.printer.pages.size(), 1u);
+    EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), page);
 }
 
 TEST(Printing, ARefusingPrinterStillShowsTheNoticeForThreeSeconds) {
     TestProgram program;
     program.Start();
     program.printer.refuse = true;
-    const std::uint64_t began = program.platform.now;
     program.TapKey(Key::P, true);
-    EXPECT_GE(program.platform.now - began, 3000u);
+    program.Wait(Printing::kNoticeMs - 1);
+    EXPECT_TRUE(program.controls().printingNotice.Visible());
+    program.Wait(1);
     EXPECT_FALSE(program.controls().printingNotice.Visible());
     EXPECT_TRUE(program.printer.pages.empty());
     EXPECT_TRUE(ReadSavedPage(program));
@@ -222,15 +273,14 @@ TEST_P(PrintingSavesTo, TheFirstPlaceThatTakesThePageOrNowhere) {
     const std::string inUserFolder = userData + "/crayon-garden/MY_PICTURE/01.GIF";
     TestProgram& f = program;
     const std::vector<Pixel> page = f.controls().canvas.ImagePixels();
-    // The chord comes after a quiet half second: the command is given then.
-    const std::uint64_t began = program.platform.now + Shortcuts::kQuietBeforeChordMs;
 
     program.TapKey(Key::P, true);
+    const bool noticeShown = f.controls().printingNotice.Visible();
+    program.Wait(Printing::kNoticeMs);
 
     if (c.savedIn == SavedIn::Nowhere) {
-        EXPECT_EQ(program.platform.now, began);
-        EXPECT_FALSE(f.controls().printingNotice.Visible());
-        EXPECT_TRUE(program.printer.calls.empty());
+        EXPECT_FALSE(noticeShown);
+        EXPECT_TRUE(program.printer.pages.empty());
         EXPECT_EQ(f.controls().canvas.ImagePixels(), page);
         EXPECT_FALSE(fs::exists(inUserFolder));
         return;
@@ -242,7 +292,8 @@ TEST_P(PrintingSavesTo, TheFirstPlaceThatTakesThePageOrNowhere) {
     EXPECT_EQ(fs::exists(inUserFolder), c.savedIn == SavedIn::UserFolder);
     EXPECT_EQ(ResolvePath(f.controls().canvas.PicturePath()), ResolvePath(saved));
     // The notice and the page follow either way.
-    EXPECT_GE(program.platform.now - began, 3000u);
+    EXPECT_TRUE(noticeShown);
+    EXPECT_FALSE(f.controls().printingNotice.Visible());
     ASSERT_EQ(program.printer.pages.size(), 1u);
     EXPECT_EQ(Rgb24(program.printer.pages[0].pixels), page);
 }

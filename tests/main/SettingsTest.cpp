@@ -100,6 +100,7 @@ TEST(Settings, PrintingOffMakesCtrlPDoNothing) {
     program.Start();
     program.TapKey(Key::P, true);
     EXPECT_FALSE(program.controls().printingNotice.Visible());
+    program.Wait(Printing::kNoticeMs);
     EXPECT_TRUE(program.printer.pages.empty());
     EXPECT_EQ(program.controls().canvas.PicturePath().find("MY_PICTURE"), std::string::npos) << "nothing saved either";
 }

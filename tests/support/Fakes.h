@@ -16,30 +16,15 @@ public:
     std::vector<std::string> played;
 };
 
-// Remembers every page it was given; refuses everything when told to.
+// Remembers every page it was given, in order; refuses every page when told to.
 class RecordingPrinter : public Printer {
 public:
-    void SetOrientation(Orientation orientation) override {
-        Check();
-        calls.push_back(orientation == Orientation::Landscape ? "landscape" : "upright");
-    }
-    void PaintPicture(const Picture& picture, float x, float y) override {
-        Check();
-        calls.push_back("paint at " + std::to_string(int(x)) + "," + std::to_string(int(y)));
-        pages.push_back(picture);
-    }
-    void EndDocument() override {
-        Check();
-        calls.push_back("end");
+    void PrintPage(const Picture& page) override {
+        if (refuse) throw ToolkitError("the printer refused");
+        pages.push_back(page);
     }
     bool refuse = false;
-    std::vector<std::string> calls;
     std::vector<Picture> pages;
-
-private:
-    void Check() const {
-        if (refuse) throw ToolkitError("the printer refused");
-    }
 };
 
 class RecordingShell : public Shell {

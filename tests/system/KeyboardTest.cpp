@@ -132,6 +132,7 @@ TEST(Shortcuts, CtrlAloneWithPXOrRAndNothingElse) {
         TestProgram& f = program;
         ASSERT_EQ(f.window().Focus(), &f.controls().canvas);
         PressWithModifiers(program, c.key, c.held);
+        program.Wait(Printing::kNoticeMs);
         const std::string what = c.what;
         EXPECT_EQ(program.printer.pages.size(), std::string(c.expected) == "print" ? 1u : 0u) << what;
         EXPECT_EQ(f.controls().exitPrompt.Visible(), std::string(c.expected) == "prompt") << what;
@@ -143,8 +144,8 @@ TEST(Shortcuts, CtrlPWithTheFocusOnTheCanvasPrintsOnce) {
     TestProgram program;
     program.Start();
     program.TapKey(Key::P, true);
+    program.Wait(Printing::kNoticeMs);
     EXPECT_EQ(program.printer.pages.size(), 1u);
-    EXPECT_EQ(std::count(program.printer.calls.begin(), program.printer.calls.end(), "end"), 1);
 }
 
 TEST(Shortcuts, KeysReachOnlyTheFocusedControlAndTheGalleryHasNone) {
@@ -301,6 +302,8 @@ TEST(Shortcuts, NoOrderOfCtrlWithAWithheldModifierLeavesCtrlHeld) {
                 for (const SDL_Keycode letter : {SDLK_x, SDLK_p, SDLK_r}) keyboard.Tap(letter);
                 EXPECT_FALSE(f.controls().exitPrompt.Visible()) << what;
                 EXPECT_FALSE(f.controls().aboutPanel.Visible()) << what;
+                EXPECT_FALSE(f.controls().printingNotice.Visible()) << what;
+                program.Wait(Printing::kNoticeMs);
                 EXPECT_TRUE(program.printer.pages.empty()) << what;
 
                 program.Wait(Shortcuts::kQuietBeforeChordMs);
@@ -350,8 +353,10 @@ TEST(Shortcuts, KeysWithoutANameOfTheirOwnCountOneByOne) {
     EXPECT_TRUE(program.controls().exitPrompt.Visible());
 }
 
-// What a grown-up chord did: the printed pages, the prompt, the panel.
+// What a grown-up chord did: the printed pages (a page goes once its notice's three seconds are
+// over), the prompt, the panel.
 std::string Reached(TestProgram& program) {
+    program.Wait(Printing::kNoticeMs);
     std::string reached;
     if (!program.printer.pages.empty()) reached += "print ";
     if (program.controls().exitPrompt.Visible()) reached += "prompt ";
