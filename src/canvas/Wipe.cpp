@@ -24,7 +24,7 @@ Wipe::Wipe(Window& window, const Controls& controls, CanvasHistory& history, Kep
 
 void Wipe::WipeCanvas() {
     Platform& platform = window_.GetPlatform();
-    const int pattern = ChooseWipePattern(random_, [&platform] { return platform.NowMs(); });
+    const int pattern = patterns_.Next([&platform] { return platform.NowMs(); });
     sounds_.Play(asset::kSwooshSound);
     canvas_.SetAutoRedraw(false);
     AnimateWipe(window_, canvas_, WipePatternNumber(pattern));

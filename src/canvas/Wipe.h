@@ -1,5 +1,5 @@
 #pragma once
-#include "canvas/WipeRandom.h"
+#include "canvas/WipePatternChoice.h"
 #include "main/Controls.h"
 
 namespace cg {
@@ -31,8 +31,8 @@ private:
     const Folders& folders_;
     const SoundEffects& sounds_;
     const Gallery& gallery_;
-    // One generator for the whole run, so the first wipe is always the same pattern.
-    WipeRandom random_;
+    // One for the whole run, so the first wipe is always the same pattern.
+    WipePatternChoice patterns_;
 };
 
 }  // namespace cg

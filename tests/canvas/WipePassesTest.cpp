@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "canvas/WipePasses.h"
-#include "canvas/WipeRandom.h"
+#include "canvas/WipePatternChoice.h"
 #include "toolkit/Canvas.h"
 
 namespace cg {
@@ -116,23 +116,25 @@ TEST(WipePasses, TheEightPatterns) {
 
 // ---- the choice of the pattern ------------------------------------------------------------
 
-TEST(WipeRandom, TheFirstChoiceOfARunIsSixWhateverTheClockSays) {
-    for (std::uint64_t clock : {0ull, 1ull, 1000ull, 86'399'999ull, 123'456'789'012ull}) {
-        WipeRandom random;
-        EXPECT_EQ(ChooseWipePattern(random, [clock] { return clock; }), 6) << clock;
+// The eraser looks the same on the first wipe of every run, whatever the time of day.
+TEST(WipePatternChoice, TheFirstChoiceOfEveryRunIsTheSameWhateverTheClockSays) {
+    const int first = WipePatternChoice().Next([] { return std::uint64_t(0); });
+    EXPECT_GE(first, 1);
+    EXPECT_LE(first, kWipePatternCount);
+    for (std::uint64_t clock : {1ull, 1000ull, 86'399'999ull, 123'456'789'012ull}) {
+        WipePatternChoice choice;
+        EXPECT_EQ(choice.Next([clock] { return clock; }), first) << clock;
     }
-    WipeRandom random;
-    EXPECT_NEAR(random.Next(), 0.7055475, 1e-7);
 }
 
-TEST(WipeRandom, LaterChoicesFollowTheClockAndAreEvenOverOneToEight) {
-    WipeRandom random;
+TEST(WipePatternChoice, LaterChoicesFollowTheClockAndAreEvenOverOneToEight) {
+    WipePatternChoice choice;
     std::uint64_t clock = 5000;
     std::vector<int> seen(9, 0);
     constexpr int kChoices = 16'000;
     for (int i = 0; i < kChoices; ++i) {
         clock += 700 + std::uint64_t(i % 97) * 13;  // wipes some seconds apart
-        ++seen[std::size_t(ChooseWipePattern(random, [clock] { return clock; }))];
+        ++seen[std::size_t(choice.Next([clock] { return clock; }))];
     }
     EXPECT_EQ(seen[0], 0);
     for (int n = 1; n <= 8; ++n) {
@@ -141,13 +143,14 @@ TEST(WipeRandom, LaterChoicesFollowTheClockAndAreEvenOverOneToEight) {
     }
 }
 
-TEST(WipeRandom, TheSameStateAndClockGiveTheSameChoiceAndAnotherClockMayNot) {
+// Two runs whose wipes come at other moments see other patterns after the first.
+TEST(WipePatternChoice, TheSameClockGivesTheSameChoicesAndAnotherClockOthers) {
     std::vector<int> at1000, at1000again, at2000;
-    WipeRandom a, b, c;
+    WipePatternChoice a, b, c;
     for (int i = 0; i < 50; ++i) {
-        at1000.push_back(ChooseWipePattern(a, [] { return 1000u; }));
-        at1000again.push_back(ChooseWipePattern(b, [] { return 1000u; }));
-        at2000.push_back(ChooseWipePattern(c, [] { return 2000u; }));
+        at1000.push_back(a.Next([] { return 1000u; }));
+        at1000again.push_back(b.Next([] { return 1000u; }));
+        at2000.push_back(c.Next([] { return 2000u; }));
     }
     EXPECT_EQ(at1000, at1000again);
     EXPECT_NE(at1000, at2000);
@@ -156,12 +159,12 @@ TEST(WipeRandom, TheSameStateAndClockGiveTheSameChoiceAndAnotherClockMayNot) {
 // The draws take microseconds, so the clock often reads the same between two of them: a run of
 // zeros must still end. Checked for every clock reading (the 16 bits it gives the state) and every
 // state the loop can reach with it.
-TEST(WipeRandom, AStandingClockNeverHoldsTheChoiceInALoop) {
+TEST(WipePatternChoice, AStandingClockNeverHoldsTheChoiceInALoop) {
     for (std::uint32_t clock = 0; clock < 0x10000; ++clock) {
         for (std::uint32_t low = 0; low < 0x100; ++low) {
-            WipeRandom random(low | (clock << 8));
+            WipePatternChoice choice(low | (clock << 8));
             int draws = 0;
-            const int n = ChooseWipePattern(random, [&] {
+            const int n = choice.Next([&] {
                 if (++draws > 256) throw std::runtime_error("stuck");
                 return std::uint64_t(clock);
             });

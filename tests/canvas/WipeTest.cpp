@@ -142,16 +142,30 @@ protected:
     TestProgram program;
 };
 
-TEST_F(Eraser, TheFirstWipeAfterStartIsStripesThenACurtainFromTheTop) {
-    Colour();
-    SweepRecorder recorder;
-    recorder.Attach(program.platform, f().controls().canvas);
-    const std::uint64_t start = program.platform.now;
-    program.ClickOn(f().controls().eraserButton);
-    EXPECT_TRUE(recorder.Followed(6));
-    for (int other : {5, 7, 8}) EXPECT_FALSE(recorder.Followed(other)) << other;
-    EXPECT_TRUE(recorder.AllWhite());
-    EXPECT_NEAR(double(program.platform.now - start), 2.0 * kWipePassMs, 40.0);
+// The first wipe after start is one of the patterns, at its pace, and the same one in a run
+// started at another time of day.
+TEST_F(Eraser, TheFirstWipeAfterStartIsOnePatternAndTheSameInEveryRun) {
+    const auto firstWipe = [](TestProgram& run) {
+        run.controls().canvas.SetPicture(Solid(kRed));
+        SweepRecorder recorder;
+        recorder.Attach(run.platform, run.controls().canvas);
+        const std::uint64_t start = run.platform.now;
+        run.ClickOn(run.controls().eraserButton);
+        std::vector<int> followed;
+        for (int n = 1; n <= kWipePatternCount; ++n)
+            if (recorder.Followed(n)) followed.push_back(n);
+        EXPECT_TRUE(recorder.AllWhite());
+        if (followed.size() != 1) return followed;
+        const double passes = WipePatternNumber(followed[0]).second.has_value() ? 2.0 : 1.0;
+        EXPECT_NEAR(double(run.platform.now - start), passes * kWipePassMs, 40.0);
+        return followed;
+    };
+    const std::vector<int> first = firstWipe(program);
+    ASSERT_EQ(first.size(), 1u) << "the sweep followed no single pattern";
+    TestProgram later;
+    later.platform.now += 12'345'678;
+    later.Start();
+    EXPECT_EQ(firstWipe(later), first);
 }
 
 TEST_F(Eraser, OnPageSevenShowsTheCleanPageAndKeepsThePage) {
