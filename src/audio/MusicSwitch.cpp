@@ -15,7 +15,10 @@ constexpr std::uint8_t kVolumePlaying = 75;  // +1.5 dB, while the tune plays
 }  // namespace
 
 MusicSwitch::MusicSwitch(MusicSystem& system, const Folders& folders, PictureBox& musicButton, Timer& repeatTimer)
-    : system_(system), folders_(folders), repeatTimer_(repeatTimer) {
+    : system_(system),
+      folders_(folders),
+      repeatTimer_(repeatTimer),
+      look_(musicButton, folders, [this] { return RollOver::PicturesOf(AssetsOf("musicButton", on_ ? "on" : "off")); }) {
     musicButton.Click = [this] { OnClick(); };
     repeatTimer.Tick = [this] { OnRepeatTick(); };
 }
@@ -70,7 +73,9 @@ void MusicSwitch::StopIfPlaying() {
 }
 
 void MusicSwitch::SwitchOn() {
-    if (!on_) Trap("music switch", "start", [&] { OnClick(); });
+    if (on_) return;
+    Trap("music switch", "start", [&] { OnClick(); });
+    Trap("music button", [&] { look_.Show(); });
 }
 
 void MusicSwitch::CloseDown() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "toolkit/Control.h"
+#include "ui/RollOver.h"
 
 namespace cg {
 
@@ -32,7 +33,8 @@ public:
     // The last act on the way out: the performance lets go of the synthesiser.
     void CloseDown();
     // The music on as a click would put it, when it is off (a family that wants music from the
-    // start); a failure is reported and leaves the switch as the failing step left it.
+    // start), with the button showing it; a failure is reported and leaves the switch as the
+    // failing step left it.
     void SwitchOn();
 
 private:
@@ -49,6 +51,7 @@ private:
     std::shared_ptr<MusicPlayback> playback_;
     bool on_ = false;
     bool playing_ = false;  // a click started the tune and nothing has stopped it since
+    RollOver look_;
 };
 
 }  // namespace cg

@@ -2,11 +2,14 @@
 
 #include "assets/Folders.h"
 #include "audio/SoundPlayer.h"
+#include "ui/Assets.h"
 
 namespace cg {
 
 SoundEffects::SoundEffects(SoundPlayer& player, const Folders& folders, PictureBox& soundButton)
-    : player_(player), folders_(folders) {
+    : player_(player),
+      folders_(folders),
+      look_(soundButton, folders, [this] { return RollOver::PicturesOf(AssetsOf("soundButton", on_ ? "on" : "off")); }) {
     // A sound already playing runs to its end; the button's picture follows at the next mouse move.
     soundButton.Click = [this] { on_ = !on_; };
 }

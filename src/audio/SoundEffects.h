@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "toolkit/Control.h"
+#include "ui/RollOver.h"
 
 namespace cg {
 
@@ -22,6 +23,7 @@ private:
     SoundPlayer& player_;
     const Folders& folders_;
     bool on_ = true;
+    RollOver look_;
 };
 
 }  // namespace cg

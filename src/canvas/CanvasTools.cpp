@@ -2,17 +2,15 @@
 
 #include "assets/Folders.h"
 #include "canvas/PointerRounding.h"
-#include "screens/Hover.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"
 
 namespace cg {
 
 CanvasTools::CanvasTools(const Controls& controls, const Folders& folders, CanvasHistory& history, const Palette& palette,
-                         const SoundEffects& sounds, Hover& hover)
+                         const SoundEffects& sounds)
     : controls_(controls),
       folders_(folders),
-      hover_(hover),
       bucket_(controls.canvas, history, palette, sounds),
       pencil_(controls.canvas, history, palette) {
     controls.bucketButton.Click = [this] { Choose(Tool::Bucket); };
@@ -52,7 +50,6 @@ void CanvasTools::OnCanvasRelease(MouseButton button) {
 // The left button alone with the pencil draws; any other combination is an ordinary move.
 void CanvasTools::OnCanvasMove(MouseButtons held, float x, float y) {
     if (held == MouseButton::Left && current_ == Tool::Pencil) pencil_.DrawTo(x, y);
-    else hover_.OnCanvasMove();
 }
 
 }  // namespace cg

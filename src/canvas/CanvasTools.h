@@ -7,15 +7,13 @@ namespace cg {
 
 class CanvasHistory;
 class Folders;
-class Hover;
 
 enum class Tool { Bucket, Pencil };
 
 // The two tool buttons and what a press or a move on the canvas does with the tool chosen.
 class CanvasTools {
 public:
-    CanvasTools(const Controls& controls, const Folders& folders, CanvasHistory& history, const Palette& palette, const SoundEffects& sounds,
-                Hover& hover);
+    CanvasTools(const Controls& controls, const Folders& folders, CanvasHistory& history, const Palette& palette, const SoundEffects& sounds);
 
     Tool Current() const { return current_; }
     // Where a pencil stroke goes on from, in whole canvas pixels: the last press or pencil move.
@@ -30,7 +28,6 @@ private:
 
     const Controls& controls_;
     const Folders& folders_;
-    Hover& hover_;
     BucketTool bucket_;
     PencilTool pencil_;
     Tool current_ = Tool::Bucket;

@@ -1,6 +1,5 @@
 #include "canvas/Undo.h"
 
-#include "assets/Folders.h"
 #include "audio/SoundEffects.h"
 #include "canvas/CanvasHistory.h"
 #include "toolkit/Trap.h"
@@ -13,7 +12,7 @@ namespace {
 }  // namespace
 
 Undo::Undo(PictureBox& button, CanvasHistory& history, const SoundEffects& sounds, const Folders& folders)
-    : button_(button), history_(history), sounds_(sounds), folders_(folders) {
+    : history_(history), sounds_(sounds), look_(button, folders, [this] { return Pictures(); }) {
     button.Click = [this] { TakeBack(); };
     history.Changed = [this] { ShowState(); };
 }
@@ -26,21 +25,17 @@ void Undo::BringBack() {
     if (history_.Redo()) sounds_.Play(asset::kUndoSound);
 }
 
-std::string_view Undo::NormalPicture() const {
+RollOver::Pictures Undo::Pictures() const {
     const ControlAssets& pictures = AssetsOf("undoButton");
-    return history_.CanUndo() ? pictures.normal : pictures.dimmed;
-}
-std::string_view Undo::HoverPicture() const {
-    const ControlAssets& pictures = AssetsOf("undoButton");
-    return history_.CanUndo() ? pictures.hover : pictures.dimmed;
+    if (!history_.CanUndo()) return {pictures.dimmed, pictures.dimmed};
+    return RollOver::PicturesOf(pictures);
 }
 
-// Only a change between dimmed and lit changes the picture: a lit button under the pointer keeps
-// its hover picture until the pointer moves on.
+// Only a change between dimmed and lit changes the picture, to the pair of the new state.
 void Undo::ShowState() {
     if (history_.CanUndo() == lit_) return;
     lit_ = history_.CanUndo();
-    Trap("undo button", [&] { button_.SetPicture(folders_.LoadAsset(NormalPicture())); });
+    Trap("undo button", [&] { look_.Show(); });
 }
 
 }  // namespace cg

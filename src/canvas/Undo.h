@@ -1,7 +1,6 @@
 #pragma once
-#include <string_view>
-
 #include "toolkit/Control.h"
+#include "ui/RollOver.h"
 
 namespace cg {
 
@@ -19,18 +18,15 @@ public:
     void TakeBack();
     void BringBack();
 
-    // The button's pictures as things stand: dimmed while there is nothing to take back.
-    std::string_view NormalPicture() const;
-    std::string_view HoverPicture() const;
-
 private:
+    // The button's pictures as things stand: dimmed while there is nothing to take back.
+    RollOver::Pictures Pictures() const;
     // After every change of the history: dimmed or lit. A missing picture leaves it as it was.
     void ShowState();
 
-    PictureBox& button_;
     CanvasHistory& history_;
     const SoundEffects& sounds_;
-    const Folders& folders_;
+    RollOver look_;
     bool lit_ = false;  // the button starts dimmed
 };
 

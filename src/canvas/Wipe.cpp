@@ -17,7 +17,10 @@ constexpr int kBlankSheet = 0;
 
 Wipe::Wipe(Window& window, const Controls& controls, CanvasHistory& history, KeptPages& kept, const Folders& folders,
            const SoundEffects& sounds, const Gallery& gallery)
-    : window_(window), canvas_(controls.canvas), history_(history), kept_(kept), folders_(folders), sounds_(sounds), gallery_(gallery) {
+    : window_(window), canvas_(controls.canvas), history_(history), kept_(kept), folders_(folders), sounds_(sounds),
+      gallery_(gallery),
+      eraserLook_(controls.eraserButton, folders),
+      freshPageLook_(controls.freshPageButton, folders) {
     controls.eraserButton.Click = [this] { OnEraserClick(); };
     controls.freshPageButton.Click = [this] { OnFreshPageClick(); };
 }

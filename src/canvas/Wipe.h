@@ -1,6 +1,7 @@
 #pragma once
 #include "canvas/WipePatternChoice.h"
 #include "main/Controls.h"
+#include "ui/RollOver.h"
 
 namespace cg {
 
@@ -31,6 +32,7 @@ private:
     const Folders& folders_;
     const SoundEffects& sounds_;
     const Gallery& gallery_;
+    RollOver eraserLook_, freshPageLook_;
     // One for the whole run, so the first wipe is always the same pattern.
     WipePatternChoice patterns_;
 };

@@ -18,7 +18,7 @@ std::filesystem::path LitPicture(int k) { return asset::LitThumbnail(ThumbnailPi
 }  // namespace
 
 Gallery::Gallery(const Controls& controls, Screens& screens, CanvasHistory& history, KeptPages& kept, const Folders& folders)
-    : controls_(controls), screens_(screens), history_(history), kept_(kept), folders_(folders) {
+    : controls_(controls), screens_(screens), history_(history), kept_(kept), folders_(folders), buttonLook_(controls.galleryButton, folders) {
     // Taking back a change of page brings back the page the eraser returns to, too.
     history.TrackPage([this] { return currentPage_; }, [this](int page) { currentPage_ = page; });
     controls.galleryButton.Click = [this] { Open(); };

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "main/Controls.h"
+#include "ui/RollOver.h"
 
 namespace cg {
 
@@ -39,6 +40,7 @@ private:
     CanvasHistory& history_;
     KeptPages& kept_;
     const Folders& folders_;
+    RollOver buttonLook_;
     int currentPage_ = 1;
     std::optional<int> lit_;  // the thumbnail lit last
 };

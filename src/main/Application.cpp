@@ -44,12 +44,17 @@ Application::Application(Services services)
       undo_(controls_.undoButton, history_, soundEffects_, folders_),
       grownUpCheck_(window_, controls_, folders_),
       overlays_(window_, controls_, screens_, grownUpCheck_, services.shell, folders_, services_.settings),
-      hover_(window_, folders_, {soundEffects_, music_, palette_, gallery_, screens_, undo_}),
-      tools_(controls_, folders_, history_, palette_, soundEffects_, hover_),
+      tools_(controls_, folders_, history_, palette_, soundEffects_),
       wipe_(window_, controls_, history_, keptPages_, folders_, soundEffects_, gallery_),
       printing_(window_, controls_, services.printer, folders_, services_.settings),
       shortcuts_(window_, controls_, printing_, overlays_, undo_) {
     window_.Unload = [this] { OnUnload(); };
+    // The pointer over the bare background (or a control out of use) puts the crayons and the
+    // gallery's lit thumbnail back; the buttons go back by themselves as the pointer leaves them.
+    window_.MouseMove = [this](MouseButtons, float, float) {
+        palette_.ShowAtRest();
+        if (screens_.Current() == Screen::Gallery) gallery_.PutLitThumbnailBack();
+    };
     controls_.yesButton.Click = [this] { OnYes(); };
     keptPages_.PageShown(gallery_.CurrentPage());
     // The desktop asks to close: whatever a grown-up answers, the page in progress is safe first
@@ -84,10 +89,7 @@ void Application::Start() {
         RestoreThePageInProgress();
         displayTaken_ = true;
         services_.platform.EnterFullScreen();
-        if (services_.settings.musicAtStart) {
-            music_.SwitchOn();
-            hover_.ShowMusicButtonAtRest();
-        }
+        if (services_.settings.musicAtStart) music_.SwitchOn();
         window_.Pause(kSettleMs);
     });
 }

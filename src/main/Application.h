@@ -17,7 +17,6 @@
 #include "main/Services.h"
 #include "palette/Palette.h"
 #include "screens/GrownUpCheck.h"
-#include "screens/Hover.h"
 #include "screens/Overlays.h"
 #include "screens/Screens.h"
 #include "system/BackgroundWriter.h"
@@ -98,7 +97,6 @@ private:
     Undo undo_;
     GrownUpCheck grownUpCheck_;
     Overlays overlays_;
-    Hover hover_;
     CanvasTools tools_;
     Wipe wipe_;
     Printing printing_;

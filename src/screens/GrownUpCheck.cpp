@@ -18,7 +18,7 @@ int RowPlace(int digit) { return digit == 0 ? 9 : digit - 1; }
 }  // namespace
 
 GrownUpCheck::GrownUpCheck(Window& window, const Controls& controls, const Folders& folders)
-    : window_(window), controls_(controls), folders_(folders) {
+    : window_(window), controls_(controls), folders_(folders), closeLook_(controls.grownUpCloseButton, folders) {
     const auto keys = [this](Key key, Modifiers modifiers) { OnKeyDown(key, modifiers); };
     controls.grownUpCheck.KeyDown = keys;
     controls.grownUpCloseButton.Click = [this] { SetVisible(false); };

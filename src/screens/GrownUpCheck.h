@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "main/Controls.h"
+#include "ui/RollOver.h"
 
 namespace cg {
 
@@ -35,6 +36,7 @@ private:
     Window& window_;
     const Controls& controls_;
     const Folders& folders_;
+    RollOver closeLook_;
     std::array<int, kDigitCount> digits_{};
     std::size_t typed_ = 0;
     std::uint64_t asked_ = 0;  // how many times the check was shown: each time other digits

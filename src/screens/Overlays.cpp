@@ -22,7 +22,13 @@ void SetAllVisible(std::initializer_list<PictureBox*> controls, bool visible) {
 
 Overlays::Overlays(Window& window, const Controls& controls, Screens& screens, GrownUpCheck& check, Shell& shell, const Folders& folders,
                    const Settings& settings)
-    : window_(window), controls_(controls), screens_(screens), check_(check), shell_(shell), folders_(folders), settings_(settings) {
+    : window_(window), controls_(controls), screens_(screens), check_(check), shell_(shell), folders_(folders),
+      settings_(settings),
+      yesLook_(controls.yesButton, folders),
+      noLook_(controls.noButton, folders),
+      closeLook_(controls.aboutCloseButton, folders),
+      productLinkLook_(controls.productLink, folders),
+      makerLinkLook_(controls.makerLink, folders) {
     controls.noButton.Click = [this] { CloseExitPrompt(); };
     controls.aboutCloseButton.Click = [this] { CloseAboutPanel(); };
     controls.productLink.Click = [this] { FollowLink(asset::kProductPage); };

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "main/Controls.h"
+#include "ui/RollOver.h"
 
 namespace cg {
 
@@ -41,6 +42,7 @@ private:
     Shell& shell_;
     const Folders& folders_;
     const Settings& settings_;
+    RollOver yesLook_, noLook_, closeLook_, productLinkLook_, makerLinkLook_;
 };
 
 }  // namespace cg

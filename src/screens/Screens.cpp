@@ -20,7 +20,7 @@ void ForEachOnGalleryScreen(const Controls& controls, Step step) {
 }  // namespace
 
 Screens::Screens(Window& window, const Controls& controls, const Folders& folders)
-    : window_(window), controls_(controls), folders_(folders) {
+    : window_(window), controls_(controls), folders_(folders), backLook_(controls.backButton, folders) {
     controls.backButton.Click = [this] { OnBackClick(); };
 }
 

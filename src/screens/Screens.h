@@ -1,5 +1,6 @@
 #pragma once
 #include "main/Controls.h"
+#include "ui/RollOver.h"
 
 namespace cg {
 
@@ -41,6 +42,7 @@ private:
     Window& window_;
     const Controls& controls_;
     const Folders& folders_;
+    RollOver backLook_;
     Screen current_ = Screen::Main;
 };
 

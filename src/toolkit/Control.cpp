@@ -26,6 +26,7 @@ void Control::SetLeft(float left) {
     Changed();
     left_ = left;
     Changed();
+    window_.PointerLookChanged();
 }
 
 void Control::SetTop(float top) {
@@ -33,6 +34,7 @@ void Control::SetTop(float top) {
     Changed();
     top_ = top;
     Changed();
+    window_.PointerLookChanged();
 }
 
 void Control::SetSize(int width, int height) {
@@ -41,6 +43,7 @@ void Control::SetSize(int width, int height) {
     width_ = width;
     height_ = height;
     Changed();
+    window_.PointerLookChanged();
 }
 
 void Control::SetVisible(bool visible) {

@@ -79,6 +79,12 @@ public:
     bool Contains(float x, float y) const;
 
     ClickHandler Click;
+    // The pointer came over the control while it is visible and enabled, or the control became
+    // visible or enabled under the pointer; PointerLeave when that is no longer so, by any route
+    // (the pointer moved onto another control or out of the scene, the control was hidden,
+    // disabled or moved away). Each enter is followed by exactly one leave.
+    std::function<void()> PointerEnter;
+    std::function<void()> PointerLeave;
     MouseButtonHandler MouseDown;
     MouseMoveHandler MouseMove;
     // A button let go after a press on this control, wherever the pointer is then.

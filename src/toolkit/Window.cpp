@@ -98,7 +98,22 @@ Control* Window::HitTest(float x, float y) const {
 }
 
 void Window::PointerLookChanged() {
-    if (pointerX_ >= 0) UpdatePointer();
+    if (pointerX_ < 0) return;
+    UpdatePointer();
+    UpdateHovered();
+}
+
+void Window::UpdateHovered() {
+    Control* over = pointerX_ >= 0 ? HitTest(pointerX_, pointerY_) : nullptr;
+    if (over != nullptr && !over->Enabled()) over = nullptr;
+    if (over == hovered_) return;
+    Control* left = hovered_;
+    hovered_ = over;
+    if (left != nullptr && left->PointerLeave) Trap(left->Name(), "pointer leave", [&] { left->PointerLeave(); });
+    // A leave handler may have changed what lies under the pointer: that change told the controls
+    // already.
+    if (hovered_ != over) return;
+    if (over != nullptr && over->PointerEnter) Trap(over->Name(), "pointer enter", [&] { over->PointerEnter(); });
 }
 
 void Window::UpdatePointer() {
@@ -123,6 +138,7 @@ void Window::DispatchMouseMove(const InputEvent& event) {
     pointerX_ = event.x;
     pointerY_ = event.y;
     UpdatePointer();
+    UpdateHovered();
     if (capture_ != nullptr) {
         // While a button is held the control where the press began keeps the mouse, even
         // beyond its edges.
@@ -207,6 +223,11 @@ void Window::Dispatch(const InputEvent& event) {
             if (event.x < 0 || event.y < 0 || event.x >= float(kWidth) || event.y >= float(kHeight)) {
                 if (event.type == InputEvent::Type::MouseUp) buttonsHeld_ = buttonsHeld_.Without(event.button);
                 if (buttonsHeld_.Empty()) capture_ = nullptr;
+                // The pointer has left every control.
+                if (event.type == InputEvent::Type::MouseMove) {
+                    pointerX_ = pointerY_ = -1;
+                    UpdateHovered();
+                }
                 return;
             }
             // A window out of sight takes no input: a hidden one (its cover takes the clicks during

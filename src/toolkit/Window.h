@@ -120,7 +120,12 @@ public:
     // tell a key pressed on its own from one among a handful.
     const HeldKeys& KeysHeld() const { return keysHeld_; }
 
-    // Called by controls.
+    // The visible, enabled control under the pointer; null over the background, a disabled
+    // control or before the pointer was first seen.
+    Control* Hovered() const { return hovered_; }
+
+    // Called by controls: one was shown, hidden, enabled or disabled; one moved, or its pointer
+    // changed.
     void ControlAvailabilityChanged(Control& control);
     void PointerLookChanged();
 
@@ -135,6 +140,8 @@ private:
     bool CanTakeFocus(const Control& control) const;
     void MoveFocusOnFrom(const Control& control);
     void UpdatePointer();
+    // Tells the controls the pointer left and entered when the hovered control changes.
+    void UpdateHovered();
 
     Platform& platform_;
     std::vector<std::unique_ptr<Control>> controls_;
@@ -144,6 +151,7 @@ private:
     Control* focus_ = nullptr;
     Control* capture_ = nullptr;     // where the press began, while any button is held
     Control* leftPressed_ = nullptr; // where the left button went down, for the click
+    Control* hovered_ = nullptr;
     MouseButtons buttonsHeld_;
     HeldKeys keysHeld_;
     bool minimized_ = false;

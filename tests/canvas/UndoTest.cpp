@@ -12,14 +12,13 @@ namespace cg {
 namespace {
 
 using test::PixelsOf;
-using test::Shown;
 using test::TestProgram;
 
 constexpr float kCanvasLeft = 30, kCanvasTop = 29;
 // Two closed areas of page 1: the white around the drawing and the sun.
 constexpr float kBackgroundX = 5, kBackgroundY = 5;
 constexpr float kSunX = 105, kSunY = 97;
-constexpr const char* kUndoSound = "SOUND/UNDO.WAV";
+
 
 class Undo : public ::testing::Test {
 protected:
@@ -33,10 +32,11 @@ protected:
         program.Release(kCanvasLeft + (points.end() - 1)->first, kCanvasTop + (points.end() - 1)->second);
     }
     void ClickUndo() { program.ClickOn(program.controls().undoButton); }
-    std::string UndoButtonShows() { return Shown(program, program.controls().undoButton); }
+    // Which of its pictures the undo button shows: "dimmed", "normal" or "hover".
+    std::string UndoButtonShows() { return test::LookOf(program, program.controls().undoButton); }
     int UndoSounds() const {
         int n = 0;
-        for (const std::string& played : program.sound.played) n += played.ends_with(kUndoSound);
+        for (const std::string& played : program.sound.played) n += played.ends_with(asset::kUndoSound);
         return n;
     }
 
@@ -136,31 +136,33 @@ TEST_F(Undo, AChosenPageIsTakenBackToThePreviousPageAsTheChildLeftIt) {
     EXPECT_EQ(program.app->gallery().CurrentPage(), 1);
     program.TapKey(Key::Y, true);
     EXPECT_EQ(program.app->gallery().CurrentPage(), 7);
-    EXPECT_EQ(Pixels(), PixelsOf(program.app->folders().LoadAsset("PICTURE/07.GIF")));
+    EXPECT_EQ(Pixels(), PixelsOf(program.app->folders().LoadAsset(asset::Page(7))));
     program.TapKey(Key::Z, true);
     // The eraser goes back to the page on the canvas, not to the one taken back.
     program.ClickOn(program.controls().eraserButton);
-    EXPECT_EQ(Pixels(), PixelsOf(program.app->folders().LoadAsset("PICTURE/01.GIF")));
+    EXPECT_EQ(Pixels(), PixelsOf(program.app->folders().LoadAsset(asset::Page(1))));
 }
 
 TEST_F(Undo, TheButtonIsDimmedExactlyWhenThereIsNothingToTakeBack) {
-    EXPECT_EQ(UndoButtonShows(), "PICTURE/UNDO0.JPG");
+    EXPECT_EQ(UndoButtonShows(), "dimmed");
     ClickUndo();
     EXPECT_EQ(UndoSounds(), 0) << "nothing to take back: no sound";
     program.MoveOver(program.controls().undoButton);
-    EXPECT_EQ(UndoButtonShows(), "PICTURE/UNDO0.JPG") << "no hover picture while dimmed";
+    EXPECT_EQ(UndoButtonShows(), "dimmed") << "no hover picture while dimmed";
 
     Fill(kBackgroundX, kBackgroundY);
-    EXPECT_EQ(UndoButtonShows(), "PICTURE/UNDO1.JPG");
+    EXPECT_EQ(UndoButtonShows(), "normal");
     program.MoveOver(program.controls().undoButton);
-    EXPECT_EQ(UndoButtonShows(), "PICTURE/UNDO2.JPG");
+    EXPECT_EQ(UndoButtonShows(), "hover");
     program.MoveTo(1015, 300);  // the bare background beside the tools
-    EXPECT_EQ(UndoButtonShows(), "PICTURE/UNDO1.JPG");
+    EXPECT_EQ(UndoButtonShows(), "normal");
 
     ClickUndo();
-    EXPECT_EQ(UndoButtonShows(), "PICTURE/UNDO0.JPG");
+    EXPECT_EQ(UndoButtonShows(), "dimmed");
     program.TapKey(Key::Y, true);
-    EXPECT_EQ(UndoButtonShows(), "PICTURE/UNDO1.JPG");
+    EXPECT_EQ(UndoButtonShows(), "hover") << "lit again under the pointer";
+    program.MoveTo(1015, 300);
+    EXPECT_EQ(UndoButtonShows(), "normal");
 }
 
 TEST_F(Undo, TheButtonFreezesAndHidesWithTheMainScreen) {
@@ -186,8 +188,9 @@ TEST_F(Undo, TheButtonFreezesAndHidesWithTheMainScreen) {
 // a missing start picture leaves any control blank (see the catalogue's tests).
 TEST(UndoAssets, MissingPicturesAndSoundLeaveTheButtonAsItWasButWorking) {
     TestProgram program(test::ProgramDirectory::Assets::Copied);
-    for (const char* file : {"PICTURE/UNDO0.JPG", "PICTURE/UNDO1.JPG", "PICTURE/UNDO2.JPG", "SOUND/UNDO.WAV"})
-        std::filesystem::remove(program.directory.File(file));
+    const ControlAssets& button = AssetsOf("undoButton");
+    for (std::string_view file : {button.dimmed, button.normal, button.hover, asset::kUndoSound})
+        std::filesystem::remove(program.directory.File(std::string(file)));
     program.Start();
     EXPECT_TRUE(program.platform.fullscreen) << "start-up and the asset check are unaffected";
     const auto clean = program.controls().canvas.ImagePixels();
