@@ -135,6 +135,18 @@ std::uint32_t SceneScaler::ToScreen(std::uint32_t p) const {
     return p | 0xFF000000u;
 }
 
+void SceneScaler::ToScreenOrder(const Pixel* scene, int count, std::uint32_t* out) const {
+    // One loop per order, each simple enough for vector code.
+    if (redAt_ == RedAt::ThirdByte) {
+        for (int i = 0; i < count; ++i) {
+            const std::uint32_t p = scene[i];
+            out[i] = 0xFF000000u | (p & 0x0000FF00u) | ((p >> 16) & 0xFFu) | ((p & 0xFFu) << 16);
+        }
+    } else {
+        for (int i = 0; i < count; ++i) out[i] = scene[i] | 0xFF000000u;
+    }
+}
+
 void SceneScaler::ScaleRow(const Pixel* sceneRow, int left, int right, std::uint32_t* out) {
     if (across_.maxTaps > 2) {
         for (int x = left; x < right; ++x) {
@@ -152,7 +164,7 @@ void SceneScaler::ScaleRow(const Pixel* sceneRow, int left, int right, std::uint
     }
     // Unscaled across, the row is only put in the screen's order.
     if (area_.Width() == sceneWidth_) {
-        for (int x = left; x < right; ++x) *out++ = ToScreen(sceneRow[x]);
+        ToScreenOrder(sceneRow + left, right - left, out);
         return;
     }
     // Enlarged, each screen pixel blends a scene pixel with the next one (by nothing when it lies
@@ -161,7 +173,7 @@ void SceneScaler::ScaleRow(const Pixel* sceneRow, int left, int right, std::uint
     // compilers turn into vector code.
     const int from = across_.first[std::size_t(left)];
     const int to = across_.first[std::size_t(right) - 1] + across_.Taps(right - 1);
-    for (int i = from; i < to; ++i) screenOrdered_[std::size_t(i)] = ToScreen(sceneRow[i]);
+    ToScreenOrder(sceneRow + from, to - from, screenOrdered_.data() + from);
     const std::uint32_t* source = screenOrdered_.data();
     const int width = right - left;
     for (int x = 0; x < width; ++x) {
@@ -242,6 +254,46 @@ void SceneScaler::Fill(const ScreenRect& rect, Pixel colour, void* screen, int s
     for (int y = inside.top; y < inside.bottom; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(screen) + std::ptrdiff_t(y) * screenPitch);
         std::fill(row + inside.left, row + inside.right, value);
+    }
+}
+
+namespace {
+
+// How many scene rows above and below a row its bar colour is averaged over.
+constexpr int kBarSmoothingRows = 24;
+
+Pixel AverageOf(const Pixel* pixels, int count, int step) {
+    std::uint64_t sum[3] = {};
+    for (int i = 0; i < count; ++i) {
+        const Colour c = ColourOf(pixels[std::ptrdiff_t(i) * step]);
+        sum[0] += c.r, sum[1] += c.g, sum[2] += c.b;
+    }
+    const auto mean = [&](int channel) { return std::uint8_t((sum[channel] + std::uint64_t(count) / 2) / std::uint64_t(count)); };
+    return PixelOf(Colour{mean(0), mean(1), mean(2)});
+}
+
+}  // namespace
+
+SceneScaler::BarColours SceneScaler::BarColoursOf(const Pixel* scene) const {
+    BarColours colours;
+    colours.above = AverageOf(scene, sceneWidth_, 1);
+    colours.below = AverageOf(scene + std::size_t(sceneHeight_ - 1) * std::size_t(sceneWidth_), sceneWidth_, 1);
+    colours.besideRows.reserve(std::size_t(sceneHeight_));
+    for (int row = 0; row < sceneHeight_; ++row) {
+        const int from = std::max(0, row - kBarSmoothingRows), to = std::min(sceneHeight_, row + kBarSmoothingRows + 1);
+        colours.besideRows.push_back(AverageOf(scene + std::size_t(from) * std::size_t(sceneWidth_), to - from, sceneWidth_));
+    }
+    return colours;
+}
+
+void SceneScaler::DrawBars(const BarColours& colours, void* screen, int screenPitch) const {
+    Fill({0, 0, screenWidth_, area_.top}, colours.above, screen, screenPitch);
+    Fill({0, area_.bottom, screenWidth_, screenHeight_}, colours.below, screen, screenPitch);
+    if (area_.left == 0 && area_.right == screenWidth_) return;
+    for (int y = area_.top; y < area_.bottom; ++y) {
+        const Pixel colour = colours.besideRows[std::size_t(down_.first[std::size_t(y - area_.top)])];
+        Fill({0, y, area_.left, y + 1}, colour, screen, screenPitch);
+        Fill({area_.right, y, screenWidth_, y + 1}, colour, screen, screenPitch);
     }
 }
 

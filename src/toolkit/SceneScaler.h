@@ -37,6 +37,19 @@ public:
     // Fills rect of the screen with one colour (0xBBGGRR, as in the scene).
     void Fill(const ScreenRect& rect, Pixel colour, void* screen, int screenPitch) const;
 
+    // The colours the bars take from the scene, so that its sky and grass go on beside it rather
+    // than end at a black edge: beside the scene, per row, the colour of its left edge there,
+    // averaged over some rows above and below (so a detail at the edge leaves no streak), on both
+    // sides alike (the right edge has the sun's rays); above and below it, the average colour of
+    // its top and bottom rows.
+    struct BarColours {
+        std::vector<Pixel> besideRows;  // per scene row
+        Pixel above = 0, below = 0;
+        bool operator==(const BarColours&) const = default;
+    };
+    BarColours BarColoursOf(const Pixel* scene) const;
+    void DrawBars(const BarColours& colours, void* screen, int screenPitch) const;
+
 private:
     // Which source pixels make one screen pixel along one axis, and how much each counts.
     struct Axis {
@@ -53,6 +66,7 @@ private:
 
     void ScaleRow(const Pixel* sceneRow, int left, int right, std::uint32_t* out);
     std::uint32_t ToScreen(std::uint32_t p) const;
+    void ToScreenOrder(const Pixel* scene, int count, std::uint32_t* out) const;
 
     int sceneWidth_, sceneHeight_, screenWidth_, screenHeight_;
     RedAt redAt_;

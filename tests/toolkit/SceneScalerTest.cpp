@@ -142,5 +142,44 @@ TEST(SceneScaler, ALineKeepsItsWidthAndIsSoftOnlyAtItsEdges) {
     }
 }
 
+// The bars go on with the scene's own colours: beside it, its left edge's colour row by row (a
+// sky above grass stays a sky above grass, on both sides), above and below it, its top and bottom
+// rows' average; they never draw over the scene.
+TEST(SceneScaler, TheBarsTakeTheirColoursFromTheScenesEdges) {
+    constexpr Pixel kSky = 0x00FFC080u, kGrass = 0x0030C040u, kTop = 0x00112233u, kBottom = 0x00445566u, kSentinel = 0x01020304u;
+    std::mt19937 random(5);
+    std::vector<Pixel> scene = RandomScene(random);
+    for (int y = 0; y < kSceneHeight; ++y) scene[std::size_t(y) * kSceneWidth] = y < kSceneHeight / 2 ? kSky : kGrass;
+    std::fill(scene.begin() + 1, scene.begin() + kSceneWidth, kTop);
+    scene[0] = kTop;
+    std::fill(scene.end() - kSceneWidth, scene.end(), kBottom);
+    const auto opaque = [](Pixel p) { return 0xFF000000u | p; };
+    for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{1280, 1024}}) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        const SceneScaler scaler(kSceneWidth, kSceneHeight, width, height, SceneScaler::RedAt::LowByte);
+        Screen screen(width, height);
+        std::fill(screen.pixels.begin(), screen.pixels.end(), kSentinel);
+        scaler.DrawBars(scaler.BarColoursOf(scene.data()), screen.pixels.data(), screen.Pitch());
+        const auto at = [&](int x, int y) { return screen.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; };
+        const ScreenRect area = scaler.Area();
+        std::size_t drawnOver = 0;
+        for (int y = area.top; y < area.bottom; ++y)
+            for (int x = area.left; x < area.right; ++x) drawnOver += at(x, y) != kSentinel;
+        EXPECT_EQ(drawnOver, 0u);
+        if (area.left > 0) {
+            const int skyRow = area.top + area.Height() / 4, grassRow = area.top + area.Height() * 3 / 4;
+            EXPECT_EQ(at(0, skyRow), opaque(kSky));
+            EXPECT_EQ(at(width - 1, skyRow), opaque(kSky));
+            EXPECT_EQ(at(area.left - 1, grassRow), opaque(kGrass));
+            EXPECT_EQ(at(area.right, grassRow), opaque(kGrass));
+        } else {
+            EXPECT_EQ(at(0, 0), opaque(kTop));
+            EXPECT_EQ(at(width - 1, area.top - 1), opaque(kTop));
+            EXPECT_EQ(at(0, height - 1), opaque(kBottom));
+            EXPECT_EQ(at(width / 2, area.bottom), opaque(kBottom));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace cg

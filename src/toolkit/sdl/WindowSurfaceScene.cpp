@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace cg {
 namespace {
 
@@ -16,8 +18,6 @@ std::optional<SceneScaler::RedAt> RedPlaceIn(Uint32 format) {
 }
 
 SDL_Rect ToSdl(const ScreenRect& r) { return {r.left, r.top, r.Width(), r.Height()}; }
-
-constexpr Pixel kBarColour = 0;
 
 }  // namespace
 
@@ -35,8 +35,12 @@ bool WindowSurfaceScene::Present(const Frame& frame, const std::vector<ScreenRec
     bool whole = stale_;
     for (const ScreenRect& r : changed) whole = whole || (r.Width() == Frame::kWidth && r.Height() == Frame::kHeight);
     if (whole) {
-        if (stale_)
-            for (const ScreenRect& bar : scaler_->Bars()) scaler_->Fill(bar, kBarColour, surface->pixels, surface->pitch);
+        // The bars change with the scene's edges only, that is with its background.
+        SceneScaler::BarColours barColours = scaler_->BarColoursOf(frame.pixels.data());
+        if (stale_ || barColours != barColours_) {
+            scaler_->DrawBars(barColours, surface->pixels, surface->pitch);
+            barColours_ = std::move(barColours);
+        }
         scaler_->Scale(frame.pixels.data(), scaler_->Area(), surface->pixels, surface->pitch);
         // The bars are sent too: a whole frame also follows the window's being uncovered.
         SDL_UpdateWindowSurface(window_);

@@ -13,7 +13,8 @@ namespace cg {
 // Draws the scene straight into the window's own surface (shared memory with the X server) and
 // sends only the screen rectangles that changed. SDL's software renderer would scale and send the
 // whole window at every present; here a change costs what it covers on the screen, at any size.
-// The letterbox bars are drawn when the surface is new (a new window size), not per frame.
+// The letterbox bars, in colours taken from the scene's edges, are drawn when the surface is new
+// (a new window size) or the edges change (another background), never per frame.
 class WindowSurfaceScene {
 public:
     explicit WindowSurfaceScene(SDL_Window* window) : window_(window) {}
@@ -28,6 +29,7 @@ private:
     SDL_Window* window_;
     SDL_Surface* surface_ = nullptr;  // the surface the scaler was made for
     std::optional<SceneScaler> scaler_;
+    SceneScaler::BarColours barColours_;  // as the bars show them
     bool stale_ = true;
 };
 
