@@ -5,10 +5,10 @@
 # desktop entry written first, which is how GNOME knows it and remembers its answer.
 #  1. First start (the new entry waited for): GNOME asks "Allow inhibiting shortcuts"; Escape
 #     denies. The notice shows with one line on the error output, and the desktop's Super, Alt+F2,
-#     Print and Alt+Tab work over the book.
+#     Print, Alt+F4 (the book's question whether to leave) and Alt+Tab work over the book.
 #  2. Second start: GNOME remembers the denial (no dialog), and the notice says so again.
 #  3. The README's advance grant (the permission store's `gdbus` line), third start: no dialog, no
-#     notice, and Super, Alt+F2, Print and Alt+Tab do nothing.
+#     notice, and Super, Alt+F2, Print, Alt+F4 and Alt+Tab do nothing.
 #  4. With no answer kept, the dialog's Allow (Enter) holds the shortcuts back, and the fifth start
 #     finds it remembered.
 #  5. Super+Escape gives the desktop its shortcuts back (the notice shows) until the book has the
@@ -115,6 +115,19 @@ expect_desktop_keys() {
     state=$(g_state)
     [[ "$state" == *"screenshot=$1 "* ]] || e2e_fail "run $RUN: Print, expected screenshot=$1: $state"
     [ "$1" = no ] || { g_key Escape; g_wait_state screenshot=no || e2e_fail "run $RUN: the screenshot tool stayed: $(g_state)"; }
+    # Alt+F4 is GNOME's close, which the book answers with its question whether to leave ("No"
+    # closes it); held back, the keys go to the book, which makes nothing of them.
+    g_key Alt_L+F4
+    sleep 0.5
+    e2e_gnome_shot "$G/shots/close.png"
+    if [ "$(e2e_region_differs "$G/shots/close.png" 400x140+312+259 "$E2E_BIN/PICTURE/CTRLX.JPG")" = 0 ]; then state=yes; else state=no; fi
+    [ "$state" = "$1" ] || e2e_fail "run $RUN: Alt+F4, expected the question whether to leave: $1"
+    if [ "$1" = yes ]; then
+        g_key click 610 434
+        sleep 0.5
+        e2e_gnome_shot "$G/shots/close.png"
+        [ "$(e2e_region_differs "$G/shots/close.png" 400x140+312+259 "$E2E_BIN/PICTURE/CTRLX.JPG")" != 0 ] || e2e_fail "run $RUN: No did not close the question"
+    fi
     # The switcher shows while Alt is held.
     g_key down Alt_L
     g_key Tab
@@ -148,7 +161,7 @@ wait_scene
 expect_notice yes
 [ "$(g_answer_kept)" = "'crayon-garden.desktop': ['DENIED']" ] || e2e_fail "GNOME kept no denial for the build's entry: $(g_answer_kept)"
 expect_desktop_keys yes
-echo "gnome_lock: denied, the notice shows with one line, and Super, Alt+F2, Print and Alt+Tab work over the book"
+echo "gnome_lock: denied, the notice shows with one line, and Super, Alt+F2, Print, Alt+F4 and Alt+Tab work over the book"
 stop
 
 # 2. The denial is remembered.
@@ -168,7 +181,7 @@ wait_scene
 expect_notice no
 expect_desktop_keys no
 stop
-echo "gnome_lock: granted in advance, no dialog, no notice, Super, Alt+F2, Print and Alt+Tab do nothing"
+echo "gnome_lock: granted in advance, no dialog, no notice, Super, Alt+F2, Print, Alt+F4 and Alt+Tab do nothing"
 
 # 4. Allowed in the dialog, then remembered.
 e2e_gnome_run gdbus call --session "${PERMISSIONS[@]}" --method org.freedesktop.impl.portal.PermissionStore.DeletePermission \

@@ -1,12 +1,13 @@
 #!/usr/bin/python3
-# Types on a GNOME session's keyboard through mutter's remote desktop interface, as a keyboard
-# would: the keys reach the shell's own bindings and its dialogs, which no X or Wayland client tool
-# can do there. The session mutter opens lasts as long as this process's connection to the bus, so
-# it stays running and reads its keys from standard input, one line each, answering "done" after
-# each:
+# Types and clicks on a GNOME session through mutter's remote desktop interface, as a keyboard and
+# a mouse would: the keys reach the shell's own bindings and its dialogs, which no X or Wayland
+# client tool can do there. The session mutter opens lasts as long as this process's connection to
+# the bus, so it stays running and reads from standard input, one line each, answering "done"
+# after each:
 #   Alt_L+F2     pressed in order, released in reverse
 #   down Alt_L   pressed and held
 #   up Alt_L     released
+#   click X Y    the pointer to (X, Y) and a left click there
 import sys
 import time
 
@@ -16,6 +17,7 @@ KEYSYMS = {'Super_L': 0xffeb, 'Alt_L': 0xffe9, 'Control_L': 0xffe3, 'Shift_L': 0
            'Return': 0xff0d, 'Escape': 0xff1b, 'F2': 0xffbf, 'F4': 0xffc1, 'Print': 0xff61}
 REMOTE_DESKTOP = 'org.gnome.Mutter.RemoteDesktop'
 SESSION = REMOTE_DESKTOP + '.Session'
+BUTTON_LEFT = 0x110  # as the kernel numbers it
 
 bus = Gio.bus_get_sync(Gio.BusType.SESSION)
 
@@ -35,10 +37,23 @@ def key(name, pressed):
     time.sleep(0.03)
 
 
+def click(x, y):
+    # Without a screen cast stream mutter moves the pointer only by steps: first into the top
+    # left corner, where it stops, then to the place.
+    call(session, SESSION, 'NotifyPointerMotionRelative', GLib.Variant('(dd)', (-10000.0, -10000.0)))
+    call(session, SESSION, 'NotifyPointerMotionRelative', GLib.Variant('(dd)', (float(x), float(y))))
+    time.sleep(0.05)
+    for pressed in (True, False):
+        call(session, SESSION, 'NotifyPointerButton', GLib.Variant('(ib)', (BUTTON_LEFT, pressed)))
+        time.sleep(0.05)
+
+
 print('ready', flush=True)
 for line in sys.stdin:
     words = line.split()
-    if len(words) == 2 and words[0] in ('down', 'up'):
+    if len(words) == 3 and words[0] == 'click':
+        click(int(words[1]), int(words[2]))
+    elif len(words) == 2 and words[0] in ('down', 'up'):
         key(words[1], words[0] == 'down')
     elif len(words) == 1:
         names = words[0].split('+')
