@@ -44,7 +44,7 @@ std::vector<Pixel> Page(const char* file) {
     const std::string path = std::string(CG_BIN_DIR) + "/PICTURE/" + file;
     std::vector<Pixel> pixels(std::size_t(kW) * kH, cg::PixelOf(kWhite));
     try {
-        cg::PictureRef picture = cg::LoadPicture(path);
+        cg::PictureRef picture = cg::LoadPicture(path).Value();
         for (int y = 0; y < std::min(kH, picture->height); ++y)
             for (int x = 0; x < std::min(kW, picture->width); ++x)
                 pixels[std::size_t(y) * kW + std::size_t(x)] = cg::WithoutAlpha(picture->at(x, y));

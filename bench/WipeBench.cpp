@@ -154,7 +154,7 @@ std::shared_ptr<cg::MusicPerformance> SwitchOn(cg::MusicSession& session, std::s
     auto loader = session.CreateLoader();
     auto performance = session.CreatePerformance();
     performance->SetMasterVolume(-3000);
-    piece = loader->LoadPiece(kPiece);
+    piece = loader->LoadPiece(kPiece).Value();
     performance->SetMasterVolume(150);
     performance->Play(piece);
     return performance;

@@ -23,8 +23,9 @@ public:
 
     // A data file by its name relative to the program's folder.
     std::filesystem::path Asset(const std::filesystem::path& relative) const { return program_ / relative; }
-    // Throws ToolkitError when the picture cannot be read.
-    PictureRef LoadAsset(const std::filesystem::path& relative) const { return LoadPicture(Asset(relative)); }
+    // For a handler that cannot go on without the picture: one that cannot be read ends the
+    // handler, and the window's trap reports why, once.
+    PictureRef LoadAsset(const std::filesystem::path& relative) const { return LoadPicture(Asset(relative)).Value(); }
 
 private:
     std::filesystem::path program_;

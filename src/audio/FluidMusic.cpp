@@ -29,12 +29,12 @@ public:
 
 class FluidLoader : public MusicLoader {
 public:
-    std::shared_ptr<MusicPiece> LoadPiece(const std::string& path) override {
+    Result<std::shared_ptr<MusicPiece>> LoadPiece(const std::string& path) override {
         std::ifstream file(ResolvePath(path), std::ios::binary);
-        if (!file) throw ToolkitError("cannot open " + path);
+        if (!file) return Failed{"cannot open " + path};
         std::vector<char> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        if (bytes.size() < 14 || std::string(bytes.data(), 4) != "MThd") throw ToolkitError(path + " is no standard MIDI file");
-        return std::make_shared<FluidPiece>(std::move(bytes));
+        if (bytes.size() < 14 || std::string(bytes.data(), 4) != "MThd") return Failed{path + " is no standard MIDI file"};
+        return std::shared_ptr<MusicPiece>(std::make_shared<FluidPiece>(std::move(bytes)));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "audio/AudioDevice.h"
 #include "audio/SoundPlayer.h"
+#include "toolkit/Result.h"
 
 struct Mix_Chunk;
 
@@ -30,9 +31,9 @@ private:
         Mix_Chunk* chunk = nullptr;  // null: this version of the file did not decode
     };
 
-    // The chunk for `file` as it is on disk now, or null when it cannot be played. Both are
-    // called holding the mixer lock.
-    Mix_Chunk* Chunk(const std::string& file);
+    // The chunk for `file` as it is on disk now, or why it cannot be played. Both are called
+    // holding the mixer lock.
+    Result<Mix_Chunk*> Chunk(const std::string& file);
     void Release(Entry& entry);
 
     AudioDevice& device_;

@@ -35,7 +35,7 @@ void MusicSwitch::OnClick() {
         // silence, and the next click takes the way back to off.
         playing_ = true;
         on_ = true;
-        piece_ = loader->LoadPiece(folders_.Asset(asset::kTune));
+        piece_ = loader->LoadPiece(folders_.Asset(asset::kTune)).Value();
         SetVolume(kVolumePlaying);
         playback_ = performance_->Play(piece_);
         repeatTimer_.SetEnabled(true);

@@ -3,12 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "toolkit/Result.h"
+
 namespace cg {
 
 // The small music layer behind the music button: a session that makes loaders and performances,
 // a loader that reads a standard MIDI file into a piece, and a performance that plays pieces.
-// Only the operations the music button needs exist. Every operation throws ToolkitError when it
-// fails.
+// Only the operations the music button needs exist. Loading a piece gives the piece or why there
+// is none; every other operation throws ToolkitError when it fails.
 
 // A piece of music, read whole.
 class MusicPiece {
@@ -38,7 +40,7 @@ class MusicLoader {
 public:
     virtual ~MusicLoader() = default;
     // `path` is written the program's way (the program folder + "\MUSIC\001.MID").
-    virtual std::shared_ptr<MusicPiece> LoadPiece(const std::string& path) = 0;
+    virtual Result<std::shared_ptr<MusicPiece>> LoadPiece(const std::string& path) = 0;
 };
 
 class MusicSession {

@@ -40,7 +40,7 @@ void Printing::PrintPage() {
     canvas_.SetPicture(snapshot);
     // Saved (written beside the old file, then renamed over it) and loaded back.
     const std::string savedPage = SavePrintedPage(*snapshot, folders_.Program(), folders_.UserData());
-    canvas_.SetPicture(LoadPicture(savedPage));
+    canvas_.SetPicture(LoadPicture(savedPage).Value());
     waiting_.push_back({snapshot, window_.GetPlatform().NowMs() + kNoticeMs});
     ShowNotice();
 }

@@ -118,10 +118,10 @@ void BuildControls(Window& window, const std::filesystem::path& programDirectory
         control->SetFlat(entry.flat);
         control->SetTabIndex(entry.tabIndex);
         if (!entry.picture.empty())
-            Trap(name, "start picture", [&] { control->SetPicture(LoadPicture(programDirectory / StartPicture(entry))); });
+            Trap(name, "start picture", [&] { control->SetPicture(LoadPicture(programDirectory / StartPicture(entry)).Value()); });
     }
     window.SetCursor(CursorKind::A);
-    Trap("window", "start picture", [&] { window.SetBackground(LoadPicture(programDirectory / asset::kMainBackground)); });
+    Trap("window", "start picture", [&] { window.SetBackground(LoadPicture(programDirectory / asset::kMainBackground).Value()); });
     window.SetFocus(&CatalogueControl(window, "canvas"));
 }
 

@@ -30,11 +30,11 @@ bool IsPictureFormat(SDL_RWops* rw) {
     return IMG_isJPG(rw) || IMG_isGIF(rw) || IMG_isBMP(rw) || IMG_isICO(rw) || IMG_isCUR(rw);
 }
 
-PictureRef FromSurface(SDL_Surface* decoded, const std::string& source) {
-    if (decoded == nullptr) throw ToolkitError("cannot decode " + source);
+Result<PictureRef> FromSurface(SDL_Surface* decoded, const std::string& source) {
+    if (decoded == nullptr) return Failed{"cannot decode " + source};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ABGR8888, 0);
     SDL_FreeSurface(decoded);
-    if (rgba == nullptr) throw ToolkitError("cannot convert " + source);
+    if (rgba == nullptr) return Failed{"cannot convert " + source};
     auto picture = std::make_shared<Picture>(rgba->w, rgba->h);
     picture->source = source;
     for (int y = 0; y < rgba->h; ++y) {
@@ -42,7 +42,7 @@ PictureRef FromSurface(SDL_Surface* decoded, const std::string& source) {
         std::copy(row, row + rgba->w, picture->pixels.begin() + std::ptrdiff_t(y) * rgba->w);
     }
     SDL_FreeSurface(rgba);
-    return picture;
+    return PictureRef(std::move(picture));
 }
 
 // Pictures of the program are at most the screen's size. A damaged header that claims a huge
@@ -88,48 +88,45 @@ bool DeclaredSizeIsSane(SDL_RWops* rw, const unsigned char* data, std::size_t si
 
 }  // namespace
 
-PictureRef DecodePicture(const void* data, std::size_t size, const std::string& source) {
-    if (data == nullptr || size == 0 || size > 0x7FFFFFFF) throw ToolkitError("empty picture " + source);
+Result<PictureRef> DecodePicture(const void* data, std::size_t size, const std::string& source) {
+    if (data == nullptr || size == 0 || size > 0x7FFFFFFF) return Failed{"empty picture " + source};
     SDL_RWops* rw = SDL_RWFromConstMem(data, int(size));
-    if (rw == nullptr) throw ToolkitError("cannot read " + source);
+    if (rw == nullptr) return Failed{"cannot read " + source};
     if (!IsPictureFormat(rw)) {
         SDL_RWclose(rw);
-        throw ToolkitError("not a picture: " + source);
+        return Failed{"not a picture: " + source};
     }
     if (IMG_isGIF(rw)) {
         SDL_RWclose(rw);
         std::optional<Picture> gif = DecodeGif(static_cast<const unsigned char*>(data), size);
-        if (!gif) throw ToolkitError("cannot decode " + source);
+        if (!gif) return Failed{"cannot decode " + source};
         gif->source = source;
-        return std::make_shared<Picture>(std::move(*gif));
+        return PictureRef(std::make_shared<Picture>(std::move(*gif)));
     }
     if (!DeclaredSizeIsSane(rw, static_cast<const unsigned char*>(data), size)) {
         SDL_RWclose(rw);
-        throw ToolkitError("implausible picture size: " + source);
+        return Failed{"implausible picture size: " + source};
     }
     return FromSurface(IMG_Load_RW(rw, 1), source);
 }
 
-PictureRef LoadPicture(const std::string& path) {
+Result<PictureRef> LoadPicture(const std::string& path) {
     const std::string file = ResolvePath(path);
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) throw ToolkitError("missing picture " + path);
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Failed{"missing picture " + path};
     const PictureCache::Stamp stamp{st.st_size, (long long)st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
 
     PictureCache& cache = Cache();
-    if (PictureRef cached = cache.Find(file, stamp, path)) return cached;
+    const Result<PictureRef> cached = cache.Find(file, stamp, path);
+    if (!cached || *cached) return cached;
 
     std::ifstream in(file, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) throw ToolkitError("cannot read " + path);
-    try {
-        PictureRef picture = DecodePicture(bytes.data(), bytes.size(), path);
-        cache.Keep(file, stamp, picture);
-        return picture;
-    } catch (const ToolkitError&) {
-        cache.KeepUndecodable(file, stamp);
-        throw;
-    }
+    if (!in.good() && !in.eof()) return Failed{"cannot read " + path};
+    Result<PictureRef> picture = DecodePicture(bytes.data(), bytes.size(), path);
+    if (picture) cache.Keep(file, stamp, *picture);
+    else cache.KeepUndecodable(file, stamp);
+    return picture;
 }
 
 void SavePicture(const Picture& picture, const std::string& path) {

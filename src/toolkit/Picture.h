@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "toolkit/Colour.h"
+#include "toolkit/Result.h"
 
 namespace cg {
 
@@ -31,14 +32,14 @@ using PictureRef = std::shared_ptr<const Picture>;
 
 // Reads a JPEG, GIF, ICO or BMP file, recognised by its content. `path` may be written the
 // program's way (backslashes, doubled separators, any letter case): it goes through ResolvePath.
-// A missing, unreadable or undecodable file throws ToolkitError. Decoded pictures are kept in a
+// A missing, unreadable or undecodable file gives a failure that says which and why. Decoded pictures are kept in a
 // cache (PictureCache.h) that is checked against the file's size and modification time on every
 // call, so a file that went missing or changed is never hidden by it; while a picture is cached,
 // the same path gives the same object.
-PictureRef LoadPicture(const std::string& path);
+Result<PictureRef> LoadPicture(const std::string& path);
 
-// Decodes a picture from bytes in memory (the same formats); throws ToolkitError on failure.
-PictureRef DecodePicture(const void* data, std::size_t size, const std::string& source);
+// Decodes a picture from bytes in memory (the same formats), or says why it cannot.
+Result<PictureRef> DecodePicture(const void* data, std::size_t size, const std::string& source);
 
 // Writes the picture as a 24-bit Windows bitmap, whatever the extension of `path`. The file is
 // written beside its final name first and then renamed over it, so a failed save never leaves a

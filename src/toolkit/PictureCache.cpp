@@ -4,7 +4,7 @@
 
 namespace cg {
 
-PictureRef PictureCache::Find(const std::string& file, Stamp stamp, const std::string& source) {
+Result<PictureRef> PictureCache::Find(const std::string& file, Stamp stamp, const std::string& source) {
     const auto it = entries_.find(file);
     if (it == entries_.end()) return nullptr;
     Entry& entry = it->second;
@@ -12,7 +12,7 @@ PictureRef PictureCache::Find(const std::string& file, Stamp stamp, const std::s
         entries_.erase(it);
         return nullptr;
     }
-    if (entry.undecodable) throw ToolkitError("cannot decode " + source);
+    if (entry.undecodable) return Failed{"cannot decode " + source};
     if (const auto slot = entry.bySource.find(source); slot != entry.bySource.end())
         if (PictureRef live = slot->second.Live()) return live;
     for (const auto& [otherSource, slot] : entry.bySource) {

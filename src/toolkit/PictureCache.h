@@ -24,9 +24,9 @@ public:
         bool operator==(const Stamp&) const = default;
     };
 
-    // The picture of `file` as `source` names it, or null when it must be decoded. Throws
-    // ToolkitError when this version of the file is already known not to decode.
-    PictureRef Find(const std::string& file, Stamp stamp, const std::string& source);
+    // The picture of `file` as `source` names it, or null when it must be decoded; a failure when
+    // this version of the file is already known not to decode.
+    Result<PictureRef> Find(const std::string& file, Stamp stamp, const std::string& source);
     void Keep(const std::string& file, Stamp stamp, const PictureRef& picture);
     void KeepUndecodable(const std::string& file, Stamp stamp);
     void Forget(const std::string& file) { entries_.erase(file); }

@@ -75,7 +75,7 @@ protected:
         if (FluidMusicSystem::FindSoundfont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
         if (!std::filesystem::exists(kPiece)) GTEST_SKIP() << "no " << kPiece;
         session = system.OpenSession();
-        piece = session->CreateLoader()->LoadPiece(kPiece);
+        piece = session->CreateLoader()->LoadPiece(kPiece).Value();
     }
     std::shared_ptr<MusicPerformance> NewPerformance(std::int32_t volume = 150) {
         auto performance = session->CreatePerformance();
@@ -158,7 +158,7 @@ TEST_F(RealMusic, StartingAgainPlaysExactlyOneCopy) {
     auto freshSession = fresh.OpenSession();
     auto performance = freshSession->CreatePerformance();
     performance->SetMasterVolume(150);
-    performance->Play(freshSession->CreateLoader()->LoadPiece(kPiece));
+    performance->Play(freshSession->CreateLoader()->LoadPiece(kPiece).Value());
     std::vector<std::int16_t> single(replaced.size());
     for (std::size_t done = 0; done < single.size() / 2; done += 1024)
         fresh.Render(single.data() + done * 2, int(std::min<std::size_t>(1024, single.size() / 2 - done)));
@@ -195,10 +195,14 @@ TEST(RealMusicFiles, AMissingOrForeignFileIsNoPiece) {
     if (FluidMusicSystem::FindSoundfont().empty()) GTEST_SKIP() << "no General MIDI soundfont installed";
     FluidMusicSystem system{kRate};
     auto loader = system.OpenSession()->CreateLoader();
-    EXPECT_THROW(loader->LoadPiece("/nonexistent/MUSIC/001.MID"), ToolkitError);
+    const auto missing = loader->LoadPiece("/nonexistent/MUSIC/001.MID");
+    EXPECT_FALSE(missing);
+    EXPECT_NE(missing.Reason().find("/nonexistent/MUSIC/001.MID"), std::string::npos) << missing.Reason();
     const std::string foreign = std::filesystem::temp_directory_path() / "crayon-not-midi.mid";
     std::ofstream(foreign) << "RIFF....WAVEfmt ";
-    EXPECT_THROW(loader->LoadPiece(foreign), ToolkitError);
+    const auto notMidi = loader->LoadPiece(foreign);
+    EXPECT_FALSE(notMidi);
+    EXPECT_NE(notMidi.Reason().find("no standard MIDI file"), std::string::npos) << notMidi.Reason();
     std::filesystem::remove(foreign);
 }
 

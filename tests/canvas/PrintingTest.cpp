@@ -69,7 +69,7 @@ PictureRef ReadBitmap(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.size() < 2 || bytes[0] != 'B' || bytes[1] != 'M') return nullptr;
-    return DecodePicture(bytes.data(), bytes.size(), "01.GIF");
+    return DecodePicture(bytes.data(), bytes.size(), "01.GIF").Value();
 }
 
 // What 01.GIF beside the program holds.

@@ -175,7 +175,7 @@ TEST_F(Eraser, OnPageSevenShowsTheCleanPageAndKeepsThePage) {
     f().controls().canvas.Line(100, 100, 400, 300);
     program.ClickOn(f().controls().eraserButton);
     EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Asset("PICTURE/07.GIF").string());
-    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset("PICTURE/07.GIF").string())));
+    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset("PICTURE/07.GIF").string()).Value()));
     EXPECT_EQ(f().controls().canvas.ScreenPixels(), f().controls().canvas.ImagePixels());
     EXPECT_EQ(f().app->gallery().CurrentPage(), 7);
 }
@@ -184,13 +184,13 @@ TEST_F(Eraser, AfterAFreshPageBringsBackTheLastGalleryPage) {
     Colour();
     program.ClickOn(f().controls().freshPageButton);
     EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Asset("PICTURE/00.GIF").string());
-    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset("PICTURE/00.GIF").string())));
+    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset("PICTURE/00.GIF").string()).Value()));
     EXPECT_EQ(f().app->gallery().CurrentPage(), 1);
     f().controls().canvas.SetPenColour(kRed);
     f().controls().canvas.Line(10, 10, 200, 20);  // a pencil stroke on the blank sheet
     program.ClickOn(f().controls().eraserButton);
     EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Asset("PICTURE/01.GIF").string());
-    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset("PICTURE/01.GIF").string())));
+    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset("PICTURE/01.GIF").string()).Value()));
 }
 
 TEST_F(Eraser, PlaysTheSwooshOnlyWithSoundEffectsOn) {

@@ -128,7 +128,7 @@ TEST(Gallery, AClickPutsThatPageOnTheCanvasAndReturnsToTheMainScreen) {
     EXPECT_EQ(f.app->gallery().CurrentPage(), 7);
     EXPECT_EQ(f.app->screens().Current(), Screen::Main);
     EXPECT_EQ(Shown(f, f.controls().canvas), "PICTURE/07.GIF");
-    const PictureRef page = LoadPicture(f.app->folders().Asset("PICTURE/07.GIF"));
+    const PictureRef page = LoadPicture(f.app->folders().Asset("PICTURE/07.GIF")).Value();
     for (int y = 0; y < Canvas::kHeight; y += 7)
         for (int x = 0; x < Canvas::kWidth; x += 5)
             ASSERT_EQ(f.controls().canvas.ColourAt(x, y), page->ColourAt(x, y)) << x << "," << y;

@@ -56,12 +56,12 @@ private:
 class FakeLoader : public MusicLoader {
 public:
     explicit FakeLoader(FakeMusicSystem& log) : log_(log) {}
-    std::shared_ptr<MusicPiece> LoadPiece(const std::string& path) override {
+    Result<std::shared_ptr<MusicPiece>> LoadPiece(const std::string& path) override {
         log_.calls.push_back("load");
         log_.loadedPaths.push_back(path);
         // Like the real loader, a file that is not there cannot be loaded.
-        if (log_.failLoad || !std::filesystem::is_regular_file(ResolvePath(path))) throw ToolkitError("cannot load " + path);
-        return std::make_shared<FakePiece>();
+        if (log_.failLoad || !std::filesystem::is_regular_file(ResolvePath(path))) return Failed{"cannot load " + path};
+        return std::shared_ptr<MusicPiece>(std::make_shared<FakePiece>());
     }
 
 private:

@@ -23,7 +23,7 @@ public:
     int Count(const std::string& call) const;
 
     bool failSession = false;   // OpenSession throws
-    bool failLoad = false;      // LoadPiece throws (a missing or broken file)
+    bool failLoad = false;      // LoadPiece fails (a missing or broken file)
     bool failIsPlaying = false;
     bool failPlay = false;
     bool failStop = false;

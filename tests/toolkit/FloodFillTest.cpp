@@ -141,7 +141,7 @@ TEST(FloodFill, ACanvasWideMazeOfOnePixelCorridorsIsFilledToItsEnd) {
 TEST(FloodFill, TheWhiteAroundARealPageFillsUpToItsOutlines) {
     PictureRef page;
     try {
-        page = LoadPicture(std::string(CG_BIN_DIR) + "/PICTURE/01.GIF");
+        page = LoadPicture(std::string(CG_BIN_DIR) + "/PICTURE/01.GIF").Value();
     } catch (const std::exception&) {
         GTEST_SKIP() << "page 1 is not laid out beside the program";
     }

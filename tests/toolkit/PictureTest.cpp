@@ -47,7 +47,7 @@ std::string MakeFile(const test::TempFolder& folder, const std::string& name, bo
 TEST(Picture, LoadsJpegGifAndBitmapByContentWhateverTheirNames) {
     test::TempFolder folder;
     const std::string jpeg = MakeFile(folder, "BAND.GIF", true);  // a JPEG under a GIF's name
-    PictureRef p = LoadPicture(jpeg);
+    PictureRef p = LoadPicture(jpeg).Value();
     EXPECT_EQ(p->width, 40);
     EXPECT_EQ(p->height, 30);
     EXPECT_EQ(p->source, jpeg);
@@ -60,14 +60,21 @@ TEST(Picture, LoadsJpegGifAndBitmapByContentWhateverTheirNames) {
     Picture page(3, 2, Colour{9, 0, 0});
     page.SetColour(2, 1, Colour{255, 128, 1});
     SavePicture(page, folder.Path() + "/SAVED.GIF");
-    PictureRef back = LoadPicture(folder.Path() + "/SAVED.GIF");
+    PictureRef back = LoadPicture(folder.Path() + "/SAVED.GIF").Value();
     ASSERT_EQ(back->width, 3);
     EXPECT_EQ(back->ColourAt(0, 0), (Colour{9, 0, 0}));
     EXPECT_EQ(back->ColourAt(2, 1), (Colour{255, 128, 1}));
     EXPECT_EQ(ReadAll(folder.Path() + "/SAVED.GIF")[0], 'B');  // a bitmap, whatever the name says
 }
 
-TEST(Picture, BadFilesFailQuietlyWithTheToolkitError) {
+// A file that gives no picture says so, naming the file, and throws nothing.
+void ExpectNoPicture(const std::string& path) {
+    const Result<PictureRef> loaded = LoadPicture(path);
+    EXPECT_FALSE(loaded);
+    EXPECT_NE(loaded.Reason().find(path), std::string::npos) << loaded.Reason();
+}
+
+TEST(Picture, BadFilesGiveNoPictureAndSayWhich) {
     test::TempFolder folder;
     const std::string jpeg = MakeFile(folder, "GOOD.JPG", true);
     const std::vector<char> bytes = ReadAll(jpeg);
@@ -88,9 +95,9 @@ TEST(Picture, BadFilesFailQuietlyWithTheToolkitError) {
     WriteAll(folder.Path() + "/HUGE.JPG", huge.data(), huge.size());
     for (const char* name : {"MISSING.JPG", "HALF.JPG", "HALF.GIF", "EMPTY.JPG", "OTHER.JPG", "TEXT.JPG", "HUGE.JPG"}) {
         SCOPED_TRACE(name);
-        EXPECT_THROW(LoadPicture(folder.Path() + "/" + name), ToolkitError);
+        ExpectNoPicture(folder.Path() + "/" + name);
     }
-    EXPECT_THROW(LoadPicture(folder.Path()), ToolkitError);  // a folder is no picture
+    ExpectNoPicture(folder.Path());  // a folder is no picture
 }
 
 TEST(Picture, TheCacheNeverHidesAFileThatWentAwayOrChanged) {
@@ -100,7 +107,7 @@ TEST(Picture, TheCacheNeverHidesAFileThatWentAwayOrChanged) {
     SavePicture(red, path);
     EXPECT_EQ(LoadPicture(path)->ColourAt(0, 0), (Colour{255, 0, 0}));
     std::filesystem::remove(path);
-    EXPECT_THROW(LoadPicture(path), ToolkitError);
+    ExpectNoPicture(path);
     SavePicture(Picture(3, 3, Colour{0, 0, 255}), path);
     EXPECT_EQ(LoadPicture(path)->width, 3);
 }
@@ -112,15 +119,15 @@ TEST(Picture, TheSamePathGivesTheSameObjectAndLargePicturesAreKeptOnlyWhileHeld)
     SavePicture(Picture(2, 2, Colour{255, 0, 0}), folder.Path() + "/SMALL.GIF");
     SavePicture(Picture(300, 300, Colour{0, 0, 255}), folder.Path() + "/LARGE.GIF");
     const std::string small = folder.Path() + "/SMALL.GIF", otherSpelling = folder.Path() + "//small.gif";
-    const PictureRef first = LoadPicture(small), renamed = LoadPicture(otherSpelling);
-    EXPECT_EQ(LoadPicture(small), first);
-    EXPECT_EQ(LoadPicture(otherSpelling), renamed);
+    const PictureRef first = LoadPicture(small).Value(), renamed = LoadPicture(otherSpelling).Value();
+    EXPECT_EQ(LoadPicture(small).Value(), first);
+    EXPECT_EQ(LoadPicture(otherSpelling).Value(), renamed);
     EXPECT_EQ(renamed->source, otherSpelling);
 
-    std::weak_ptr<const Picture> smallSeen = LoadPicture(small), largeSeen;
+    std::weak_ptr<const Picture> smallSeen = LoadPicture(small).Value(), largeSeen;
     {
-        const PictureRef large = LoadPicture(folder.Path() + "/LARGE.GIF");
-        EXPECT_EQ(LoadPicture(folder.Path() + "/LARGE.GIF"), large);
+        const PictureRef large = LoadPicture(folder.Path() + "/LARGE.GIF").Value();
+        EXPECT_EQ(LoadPicture(folder.Path() + "/LARGE.GIF").Value(), large);
         largeSeen = large;
     }
     EXPECT_TRUE(largeSeen.expired());
