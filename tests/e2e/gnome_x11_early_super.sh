@@ -3,8 +3,8 @@
 # window comes leaves the overview open over it, holding the keyboard, so the book's grab is
 # refused. The book has GNOME bring its window in front, which closes the overview (here 1.3 to 1.6
 # s after the window shows, the overview's closing included; three seconds allowed on a busy
-# machine, where without it the overview stays for good), and the book has the keyboard (Ctrl+X
-# asks whether to leave, "yes" ends it).
+# machine, where without it the overview stays for good), and the book has the keyboard and keeps
+# it (Super and Alt+F2 do nothing; Ctrl+X asks whether to leave, "yes" ends it).
 source "$(dirname "$0")/lib.sh"
 e2e_display 1024x768
 e2e_gnome x11
@@ -30,5 +30,12 @@ echo "gnome_x11_early_super: the overview closed $closed_ms ms after the book's 
 e2e_wait_started
 E2E_WINDOW=$(e2e_window)
 e2e_in_front || e2e_fail "the book is not in front"
+# And it keeps it: GNOME's Super and Alt+F2 do nothing over the book.
+xdotool key super
+sleep 0.5
+[ "$(overview)" = false ] || e2e_fail "Super opened the overview over the book"
+xdotool key alt+F2
+sleep 0.5
+[ "$(e2e_gnome_eval 'String(Boolean(Main.runDialog && Main.runDialog.visible))')" = false ] || e2e_fail "Alt+F2 opened GNOME's run dialog over the book"
 e2e_say_yes
-echo "gnome_x11_early_super: the book has the keyboard: Ctrl+X and yes ended it"
+echo "gnome_x11_early_super: the book has the keyboard: Super and Alt+F2 do nothing, Ctrl+X and yes end it"
