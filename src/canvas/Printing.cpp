@@ -1,6 +1,5 @@
 #include "canvas/Printing.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "assets/Folders.h"
@@ -66,8 +65,8 @@ void Printing::ShowNotice() {
     notice_.SetVisible(!waiting_.empty());
     noticeTimer_.SetEnabled(false);
     if (waiting_.empty()) return;
-    const std::uint64_t now = window_.GetPlatform().NowMs();
-    noticeTimer_.SetInterval(int(std::max<std::uint64_t>(1, waiting_.front().dueMs - std::min(now, waiting_.front().dueMs))));
+    const std::uint64_t now = window_.GetPlatform().NowMs(), due = waiting_.front().dueMs;
+    noticeTimer_.SetInterval(int(due > now ? due - now : 1));
     noticeTimer_.SetEnabled(true);
 }
 
