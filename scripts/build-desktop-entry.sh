@@ -40,11 +40,12 @@ if [ "$(cat "$entry" 2>/dev/null)" != "$wanted" ]; then
     mkdir -p "$folder"
     printf '%s\n' "$wanted" >"$entry.new"
     mv "$entry.new" "$entry"
-    # GNOME Shell takes about five seconds to see a new or changed entry; a window that comes
-    # sooner is not known by it, and the answer given to its dialog is not remembered (the next
-    # start asks again). So, once per build folder, the program waits for it.
+    # GNOME Shell takes five seconds or a little more (measured: 4.9 to 5.6) to see a new or
+    # changed entry; a window that comes sooner is not known by it, and the answer given to its
+    # dialog is not remembered (the next start asks again). So, once per build folder, the
+    # program waits for it.
     if [[ ":${XDG_CURRENT_DESKTOP:-}:" == *:GNOME:* ]]; then
         echo "crayon-garden: a desktop entry for this build is new; giving GNOME a moment to find it..." >&2
-        sleep 6
+        sleep 8
     fi
 fi
