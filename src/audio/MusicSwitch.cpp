@@ -14,7 +14,7 @@ constexpr std::uint8_t kVolumePlaying = 75;  // +1.5 dB, while the tune plays
 
 }  // namespace
 
-MusicSwitch::MusicSwitch(MusicSystem& system, const Folders& folders, PictureBox& musicButton, Timer& repeatTimer)
+MusicSwitch::MusicSwitch(MusicSystem& system, const Folders& folders, Control& musicButton, Timer& repeatTimer)
     : system_(system),
       folders_(folders),
       repeatTimer_(repeatTimer),

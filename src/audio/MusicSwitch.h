@@ -22,7 +22,7 @@ std::int16_t MasterVolumeHundredthsDb(std::uint8_t level);
 // The music button: one tune, looped while the switch is on. Off at start.
 class MusicSwitch {
 public:
-    MusicSwitch(MusicSystem& system, const Folders& folders, PictureBox& musicButton, Timer& repeatTimer);
+    MusicSwitch(MusicSystem& system, const Folders& folders, Control& musicButton, Timer& repeatTimer);
 
     // What the button shows: on from the click that starts the tune until the click that stops it,
     // even when the tune could not be read.

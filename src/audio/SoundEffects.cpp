@@ -6,7 +6,7 @@
 
 namespace cg {
 
-SoundEffects::SoundEffects(SoundPlayer& player, const Folders& folders, PictureBox& soundButton)
+SoundEffects::SoundEffects(SoundPlayer& player, const Folders& folders, Control& soundButton)
     : player_(player),
       folders_(folders),
       look_(soundButton, folders, [this] { return RollOver::PicturesOf(AssetsOf("soundButton", on_ ? "on" : "off")); }) {

@@ -13,7 +13,7 @@ class SoundPlayer;
 // switches all of them off and on. The music is not theirs to touch.
 class SoundEffects {
 public:
-    SoundEffects(SoundPlayer& player, const Folders& folders, PictureBox& soundButton);
+    SoundEffects(SoundPlayer& player, const Folders& folders, Control& soundButton);
 
     bool On() const { return on_; }
     // Plays a sound of the data folder (asset::kSplashSound, say) when the effects are on.

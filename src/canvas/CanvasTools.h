@@ -1,7 +1,7 @@
 #pragma once
 #include "canvas/BucketTool.h"
 #include "canvas/PencilTool.h"
-#include "main/Controls.h"
+#include "ui/Controls.h"
 
 namespace cg {
 

@@ -5,28 +5,27 @@
 #include "assets/Folders.h"
 #include "canvas/Printer.h"
 #include "canvas/SavedPage.h"
-#include "main/Settings.h"
 #include "toolkit/Trap.h"
 
 namespace cg {
 
-Printing::Printing(Window& window, const Controls& controls, Printer& printer, const Folders& folders, const Settings& settings)
+Printing::Printing(Window& window, const Controls& controls, Printer& printer, const Folders& folders, Choice choice)
     : window_(window),
       canvas_(controls.canvas),
       notice_(controls.printingNotice),
       noticeTimer_(window.AddTimer("printingNoticeTimer")),
       printer_(printer),
       folders_(folders),
-      settings_(settings) {
+      choice_(choice) {
     noticeTimer_.SetEnabled(false);
     noticeTimer_.Tick = [this] { OnNoticeOver(); };
 }
 
 // Switched off, or asked again too soon, Ctrl+P does nothing and shows nothing.
 bool Printing::Allowed() {
-    if (!settings_.printing) return false;
+    if (!choice_.on) return false;
     const std::uint64_t now = window_.GetPlatform().NowMs();
-    if (lastPrintMs_ && now - *lastPrintMs_ < std::uint64_t(settings_.secondsBetweenPrints) * 1000) return false;
+    if (lastPrintMs_ && now - *lastPrintMs_ < std::uint64_t(choice_.secondsBetweenPrints) * 1000) return false;
     lastPrintMs_ = now;
     return true;
 }

@@ -3,13 +3,12 @@
 #include <deque>
 #include <optional>
 
-#include "main/Controls.h"
+#include "ui/Controls.h"
 
 namespace cg {
 
 class Folders;
 class Printer;
-struct Settings;
 
 // Ctrl+P: the page is saved as MY_PICTURE\01.GIF (beside the program, or in the user's own
 // folder when the program's is read-only), the notice shows for three seconds while the child
@@ -17,9 +16,15 @@ struct Settings;
 // or leave a number of seconds between two prints.
 class Printing {
 public:
+    // What the family chose: printing on or off, and the seconds between two prints.
+    struct Choice {
+        bool on = true;
+        unsigned secondsBetweenPrints = 0;
+    };
+
     static constexpr std::uint64_t kNoticeMs = 3000;
 
-    Printing(Window& window, const Controls& controls, Printer& printer, const Folders& folders, const Settings& settings);
+    Printing(Window& window, const Controls& controls, Printer& printer, const Folders& folders, Choice choice);
 
     void PrintPage();
     // The program is ending: the pages still behind the notice go to the printer now.
@@ -40,11 +45,11 @@ private:
 
     Window& window_;
     Canvas& canvas_;
-    PictureBox& notice_;
+    Control& notice_;
     Timer& noticeTimer_;
     Printer& printer_;
     const Folders& folders_;
-    const Settings& settings_;
+    Choice choice_;
     std::optional<std::uint64_t> lastPrintMs_;
     std::deque<WaitingPage> waiting_;
 };

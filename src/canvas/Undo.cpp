@@ -11,7 +11,7 @@ namespace {
 
 }  // namespace
 
-Undo::Undo(PictureBox& button, CanvasHistory& history, const SoundEffects& sounds, const Folders& folders)
+Undo::Undo(Control& button, CanvasHistory& history, const SoundEffects& sounds, const Folders& folders)
     : history_(history), sounds_(sounds), look_(button, folders, [this] { return Pictures(); }) {
     button.Click = [this] { TakeBack(); };
     history.Changed = [this] { ShowState(); };

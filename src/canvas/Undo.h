@@ -13,7 +13,7 @@ class SoundEffects;
 // nothing to take back; a click on it then does nothing and plays nothing.
 class Undo {
 public:
-    Undo(PictureBox& button, CanvasHistory& history, const SoundEffects& sounds, const Folders& folders);
+    Undo(Control& button, CanvasHistory& history, const SoundEffects& sounds, const Folders& folders);
 
     void TakeBack();
     void BringBack();

@@ -1,6 +1,6 @@
 #pragma once
 #include "canvas/WipePatternChoice.h"
-#include "main/Controls.h"
+#include "ui/Controls.h"
 #include "ui/RollOver.h"
 
 namespace cg {

@@ -5,9 +5,11 @@
 #include "assets/Folders.h"
 #include "canvas/CanvasHistory.h"
 #include "canvas/KeptPages.h"
+#include "gallery/GalleryGrid.h"
 #include "screens/Screens.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"
+#include "ui/Layout.h"
 
 namespace cg {
 namespace {
@@ -31,17 +33,7 @@ Gallery::Gallery(const Controls& controls, Screens& screens, CanvasHistory& hist
 void Gallery::Open() {
     screens_.HideMainScreen();
     screens_.ShowGalleryFrame();
-    PlaceThumbnails();
     ShowThumbnails();
-}
-
-void Gallery::PlaceThumbnails() {
-    Trap("place thumbnails", [&] {
-        for (int k = 1; k <= kThumbnailCount; ++k) {
-            Thumbnail(k).SetLeft(GridLeft(k));
-            Thumbnail(k).SetTop(GridTop(k));
-        }
-    });
 }
 
 // Every visit starts with all thumbnails white; a picture that cannot be read leaves that
@@ -57,9 +49,9 @@ void Gallery::ShowThumbnails() {
 }
 
 // Lights thumbnail k and puts the one lit before back to white. A thumbnail that is not on its
-// grid row (never placed) does not light.
+// grid row (where the layout puts it) does not light.
 void Gallery::OnThumbnailMouseMove(int k) {
-    if (screens_.Current() != Screen::Gallery || Thumbnail(k).Top() != GridTop(k)) return;
+    if (screens_.Current() != Screen::Gallery || Thumbnail(k).Top() != float(LayoutEntryOf(Thumbnail(k).Name()).top)) return;
     Thumbnail(k).SetPicture(folders_.LoadAsset(LitPicture(k)));
     if (lit_ && *lit_ != k) Thumbnail(*lit_).SetPicture(folders_.LoadAsset(WhitePicture(*lit_)));
     lit_ = k;

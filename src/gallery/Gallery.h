@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "main/Controls.h"
+#include "ui/Controls.h"
 #include "ui/RollOver.h"
 
 namespace cg {
@@ -29,11 +29,10 @@ public:
 
 private:
     void Open();
-    void PlaceThumbnails();
     void ShowThumbnails();
     void OnThumbnailMouseMove(int k);
     void OnThumbnailClick(int k);
-    PictureBox& Thumbnail(int k) const { return *controls_.thumbnails[std::size_t(k - 1)]; }
+    Control& Thumbnail(int k) const { return *controls_.thumbnails[std::size_t(k - 1)]; }
 
     const Controls& controls_;
     Screens& screens_;

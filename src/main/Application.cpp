@@ -3,7 +3,7 @@
 #include <unistd.h>
 
 #include "assets/AssetCheck.h"
-#include "main/Catalogue.h"
+#include "ui/Catalogue.h"
 #include "system/Shell.h"
 #include "toolkit/PathResolver.h"
 #include "toolkit/ToolkitError.h"
@@ -31,7 +31,7 @@ Application::Application(Services services)
       controls_(Built(window_, services.applicationDirectory)),
       quietTimer_(window_, services.audio),
       keyboardLock_(window_),
-      shortcutsNotice_(window_, folders_, services.settings.kiosk),
+      shortcutsNotice_(window_, controls_.desktopShortcutsNotice, services.settings.kiosk),
       history_(controls_.canvas),
       keptPages_(controls_.canvas, writer_, services.settings.keepPictures ? services.settings.picturesFolder : std::string()),
       soundEffects_(services.sound, folders_, controls_.soundButton),
@@ -43,10 +43,10 @@ Application::Application(Services services)
                   writer_, services.stateDirectory),
       undo_(controls_.undoButton, history_, soundEffects_, folders_),
       grownUpCheck_(window_, controls_, folders_),
-      overlays_(window_, controls_, screens_, grownUpCheck_, services.shell, folders_, services_.settings),
+      overlays_(window_, controls_, screens_, grownUpCheck_, services.shell, folders_, services_.settings.kiosk),
       tools_(controls_, folders_, history_, palette_, soundEffects_),
       wipe_(window_, controls_, history_, keptPages_, folders_, soundEffects_, gallery_),
-      printing_(window_, controls_, services.printer, folders_, services_.settings),
+      printing_(window_, controls_, services.printer, folders_, {services_.settings.printing, services_.settings.secondsBetweenPrints}),
       shortcuts_(window_, controls_, printing_, overlays_, undo_) {
     window_.Unload = [this] { OnUnload(); };
     // The pointer over the bare background (or a control out of use) puts the crayons and the

@@ -13,7 +13,7 @@
 #include "canvas/Undo.h"
 #include "canvas/Wipe.h"
 #include "gallery/Gallery.h"
-#include "main/Controls.h"
+#include "ui/Controls.h"
 #include "main/Services.h"
 #include "palette/Palette.h"
 #include "screens/GrownUpCheck.h"

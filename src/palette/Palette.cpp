@@ -3,11 +3,12 @@
 #include "assets/Folders.h"
 #include "audio/SoundEffects.h"
 #include "ui/Assets.h"
+#include "ui/Layout.h"
 
 namespace cg {
 
-Palette::Palette(const std::array<PictureBox*, kSwatchCount>& swatches, const Folders& folders, const SoundEffects& sounds)
-    : swatches_(swatches), folders_(folders), sounds_(sounds) {
+Palette::Palette(const std::array<Control*, kSwatchCount>& swatches, const Folders& folders, const SoundEffects& sounds)
+    : swatches_(swatches), folders_(folders), sounds_(sounds), colour_(TheLayout().swatches.at(0).colour) {
     for (std::size_t s = 0; s < kSwatchCount; ++s) {
         swatches_[s]->Click = [this, s] { OnClick(s); };
         swatches_[s]->MouseMove = [this, s](MouseButtons, float, float) { OnMouseMove(s); };
@@ -17,8 +18,8 @@ Palette::Palette(const std::array<PictureBox*, kSwatchCount>& swatches, const Fo
 void Palette::OnClick(std::size_t swatch) {
     // Colour, sound and choice come first: a picture that fails to load ends the handler with the
     // new colour already chosen.
-    colour_ = kSwatches[swatch].colour;
-    sounds_.Play(AssetsOf(kSwatches[swatch].control).sound);
+    colour_ = TheLayout().swatches[swatch].colour;
+    sounds_.Play(AssetsOf(TheLayout().swatches[swatch].control).sound);
     chosen_ = swatch;
     ShowAtRest();
 }
@@ -36,7 +37,7 @@ void Palette::ShowAtRest() {
 
 void Palette::Show(std::size_t swatch, Look look) {
     if (chosen_ == swatch) look = Look::Chosen;
-    const ControlAssets& pictures = AssetsOf(kSwatches[swatch].control);
+    const ControlAssets& pictures = AssetsOf(TheLayout().swatches[swatch].control);
     const std::string_view picture = look == Look::Chosen ? pictures.chosen : look == Look::Highlight ? pictures.hover : pictures.normal;
     swatches_[swatch]->SetPicture(folders_.LoadAsset(picture));
 }

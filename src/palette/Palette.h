@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <optional>
 
-#include "palette/Swatches.h"
+#include "ui/Controls.h"
+#include "toolkit/Colour.h"
 #include "toolkit/Control.h"
 
 namespace cg {
@@ -15,7 +16,7 @@ class SoundEffects;
 // chosen crayon shows its "chosen" picture, and the one under the pointer lights up.
 class Palette {
 public:
-    Palette(const std::array<PictureBox*, kSwatchCount>& swatches, const Folders& folders, const SoundEffects& sounds);
+    Palette(const std::array<Control*, kSwatchCount>& swatches, const Folders& folders, const SoundEffects& sounds);
 
     // Red, until a crayon is chosen.
     Colour CurrentColour() const { return colour_; }
@@ -32,10 +33,10 @@ private:
     // One of the crayon's three pictures; the chosen picture wins over `look` while it is chosen.
     void Show(std::size_t swatch, Look look);
 
-    const std::array<PictureBox*, kSwatchCount>& swatches_;
+    const std::array<Control*, kSwatchCount>& swatches_;
     const Folders& folders_;
     const SoundEffects& sounds_;
-    Colour colour_ = kSwatches[0].colour;
+    Colour colour_;
     std::optional<std::size_t> chosen_;  // none until the first click: no crayon looks chosen
 };
 

@@ -72,7 +72,7 @@ void GrownUpCheck::ShowDigits() {
 void GrownUpCheck::SetVisible(bool visible) {
     controls_.grownUpCheck.SetVisible(visible);
     controls_.grownUpCloseButton.SetVisible(visible);
-    for (PictureBox* digit : controls_.grownUpDigits) digit->SetVisible(visible);
+    for (Control* digit : controls_.grownUpDigits) digit->SetVisible(visible);
 }
 
 }  // namespace cg

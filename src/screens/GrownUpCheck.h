@@ -4,7 +4,7 @@
 #include <functional>
 #include <tuple>
 
-#include "main/Controls.h"
+#include "ui/Controls.h"
 #include "ui/RollOver.h"
 
 namespace cg {

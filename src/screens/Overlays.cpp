@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "assets/Folders.h"
-#include "main/Settings.h"
 #include "screens/GrownUpCheck.h"
 #include "screens/Screens.h"
 #include "system/FileUrl.h"
@@ -14,16 +13,16 @@
 namespace cg {
 namespace {
 
-void SetAllVisible(std::initializer_list<PictureBox*> controls, bool visible) {
-    for (PictureBox* control : controls) control->SetVisible(visible);
+void SetAllVisible(std::initializer_list<Control*> controls, bool visible) {
+    for (Control* control : controls) control->SetVisible(visible);
 }
 
 }  // namespace
 
 Overlays::Overlays(Window& window, const Controls& controls, Screens& screens, GrownUpCheck& check, Shell& shell, const Folders& folders,
-                   const Settings& settings)
+                   bool kiosk)
     : window_(window), controls_(controls), screens_(screens), check_(check), shell_(shell), folders_(folders),
-      settings_(settings),
+      kiosk_(kiosk),
       yesLook_(controls.yesButton, folders),
       noLook_(controls.noButton, folders),
       closeLook_(controls.aboutCloseButton, folders),
@@ -56,7 +55,7 @@ void Overlays::CloseAboutPanel() {
 }
 
 void Overlays::FollowLink(std::string_view page) {
-    if (settings_.kiosk) return;
+    if (kiosk_) return;
     check_.Ask([this, page] {
         CloseAboutPanel();
         OpenWebPage(page);

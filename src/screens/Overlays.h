@@ -1,7 +1,7 @@
 #pragma once
 #include <string_view>
 
-#include "main/Controls.h"
+#include "ui/Controls.h"
 #include "ui/RollOver.h"
 
 namespace cg {
@@ -10,7 +10,6 @@ class Folders;
 class GrownUpCheck;
 class Screens;
 class Shell;
-struct Settings;
 
 // The exit prompt (Ctrl+X) and the about panel (Ctrl+R): pictures laid over whichever screen is
 // current, which is frozen underneath so only the overlay's buttons respond. What is showing is
@@ -23,7 +22,7 @@ struct Settings;
 class Overlays {
 public:
     Overlays(Window& window, const Controls& controls, Screens& screens, GrownUpCheck& check, Shell& shell, const Folders& folders,
-             const Settings& settings);
+             bool kiosk);
 
     void ShowExitPrompt();
     void ShowAboutPanel();
@@ -41,7 +40,7 @@ private:
     GrownUpCheck& check_;
     Shell& shell_;
     const Folders& folders_;
-    const Settings& settings_;
+    bool kiosk_;
     RollOver yesLook_, noLook_, closeLook_, productLinkLook_, makerLinkLook_;
 };
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "assets/Folders.h"
-#include "main/Catalogue.h"
+#include "ui/Catalogue.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"
 
@@ -14,7 +14,7 @@ namespace {
 template <class Step>
 void ForEachOnGalleryScreen(const Controls& controls, Step step) {
     step(controls.backButton);
-    for (PictureBox* thumbnail : controls.thumbnails) step(*thumbnail);
+    for (Control* thumbnail : controls.thumbnails) step(*thumbnail);
 }
 
 }  // namespace

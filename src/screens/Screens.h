@@ -1,5 +1,5 @@
 #pragma once
-#include "main/Controls.h"
+#include "ui/Controls.h"
 #include "ui/RollOver.h"
 
 namespace cg {

@@ -3,7 +3,6 @@
 
 namespace cg {
 
-class Folders;
 class Window;
 
 // A calm card for grown-ups in the corner above the gallery button, while the desktop keeps its
@@ -13,7 +12,7 @@ class Window;
 // A kiosk's compositor has no shortcuts to hold back (nor the means to be asked): no card there.
 class DesktopShortcutsNotice {
 public:
-    DesktopShortcutsNotice(Window& window, const Folders& folders, bool kiosk);
+    DesktopShortcutsNotice(Window& window, Control& card, bool kiosk);
 
     bool Shown() const { return card_.Visible(); }
 
@@ -21,8 +20,7 @@ private:
     void Update();
 
     Window& window_;
-    PictureBox& card_;
-    bool hasPicture_ = false;
+    Control& card_;
     bool kiosk_;
 };
 

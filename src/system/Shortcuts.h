@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "main/Controls.h"
+#include "ui/Controls.h"
 
 namespace cg {
 

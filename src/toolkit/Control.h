@@ -12,11 +12,12 @@ namespace cg {
 
 class Window;
 
-enum class ControlKind { PictureBox, Canvas, Timer };
+enum class ControlKind { Picture, Canvas, Timer };
 
-// The pointer shown over a control. A to D are the window's own cursor images; Standard is the
-// platform's arrow; Custom is the control's MouseIcon (hot spot at the centre).
-enum class CursorKind { Standard, A, B, C, D, Custom };
+// The pointer shown over a control: the window's own arrow, hand (over the tools), brush (over the
+// crayons) and drop (over the canvas); Standard is the desktop's own arrow; Custom is the
+// control's MouseIcon (hot spot at the centre).
+enum class CursorKind { Standard, Arrow, Hand, Brush, Drop, Custom };
 
 // Handlers receive the pointer in the control's own pixels (the window's for the window's own).
 using ClickHandler = std::function<void()>;
@@ -75,7 +76,7 @@ public:
     void SetFlat(bool flat) { flat_ = flat; }
 
     // True for a control that can be hit by the mouse at all (not a timer).
-    bool IsPointerTarget() const { return kind_ == ControlKind::PictureBox || kind_ == ControlKind::Canvas; }
+    bool IsPointerTarget() const { return kind_ == ControlKind::Picture || kind_ == ControlKind::Canvas; }
     bool Contains(float x, float y) const;
 
     ClickHandler Click;
@@ -109,12 +110,10 @@ private:
     bool enabled_ = true;
     bool flat_ = false;
     int tabIndex_ = -1;
-    CursorKind cursor_ = CursorKind::A;
+    CursorKind cursor_ = CursorKind::Arrow;
     PictureRef mouseIcon_;
     PictureRef picture_;
 };
-
-using PictureBox = Control;
 
 // Ticks on the one user-interface thread every Interval milliseconds while enabled.
 class Timer : public Control {

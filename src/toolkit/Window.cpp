@@ -19,8 +19,8 @@ T& Window::Add(std::unique_ptr<T> control) {
     return ref;
 }
 
-PictureBox& Window::AddPictureBox(const std::string& name) {
-    return Add(std::make_unique<PictureBox>(*this, name, ControlKind::PictureBox));
+Control& Window::AddPicture(const std::string& name) {
+    return Add(std::make_unique<Control>(*this, name, ControlKind::Picture));
 }
 Canvas& Window::AddCanvas(const std::string& name) { return Add(std::make_unique<Canvas>(*this, name)); }
 Timer& Window::AddTimer(const std::string& name) { return Add(std::make_unique<Timer>(*this, name)); }

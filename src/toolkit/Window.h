@@ -29,7 +29,7 @@ public:
     Platform& GetPlatform() { return platform_; }
 
     // Controls are added top of the stack first.
-    PictureBox& AddPictureBox(const std::string& name);
+    Control& AddPicture(const std::string& name);
     Canvas& AddCanvas(const std::string& name);
     Timer& AddTimer(const std::string& name);
     Control* Find(const std::string& name) const;
@@ -147,7 +147,7 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     PictureRef background_;
     bool visible_ = true;
-    CursorKind cursor_ = CursorKind::A;
+    CursorKind cursor_ = CursorKind::Arrow;
     Control* focus_ = nullptr;
     Control* capture_ = nullptr;     // where the press began, while any button is held
     Control* leftPressed_ = nullptr; // where the left button went down, for the click

@@ -32,6 +32,7 @@ constexpr ControlAssets kControlAssets[] = {
     {"aboutPanel",           "",       "PICTURE/CTRL-R-1.JPG",       "", "", "", ""},
     {"grownUpCheck",         "",       "PICTURE/GROWNUP.JPG",        "", "", "", ""},
     {"printingNotice",       "",       "PICTURE/PRINTING.JPG",       "", "", "", ""},
+    {"desktopShortcutsNotice", "",     "PICTURE/SHORTCUTS.JPG",      "", "", "", ""},
     {"canvas",               "",       "PICTURE/01.GIF",             "", "", "", ""},
     {"redSwatch",            "",       "PICTURE/BOJE1_01.JPG",       "PICTURE/BOJE2_01.JPG",       "", "PICTURE/BOJE3_01.JPG", "SOUND/CRVENA.WAV"},
     {"greenSwatch",          "",       "PICTURE/BOJE1_02.JPG",       "PICTURE/BOJE2_02.JPG",       "", "PICTURE/BOJE3_02.JPG", "SOUND/ZELENA.WAV"},

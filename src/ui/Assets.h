@@ -32,7 +32,6 @@ namespace asset {
 
 inline constexpr std::string_view kMainBackground = "PICTURE/GLAVNA-1.JPG";
 inline constexpr std::string_view kGalleryBackground = "PICTURE/GALERIJA-1.JPG";
-inline constexpr std::string_view kShortcutsCard = "PICTURE/SHORTCUTS.JPG";
 inline constexpr std::string_view kTypedDigit = "PICTURE/KEYDONE.JPG";
 inline constexpr std::string_view kBucketPointer = "PICTURE/KANTICA8.ICO";
 inline constexpr std::string_view kPencilPointer = "PICTURE/CETKA.ICO";

@@ -191,7 +191,7 @@ TEST(Printing, ASecondCommandLaterInTheNoticeKeepsItUpForItsOwnThreeSeconds) {
     ASSERT_NE(second, first);
     program.TapKey(Key::P, true);
     const std::uint64_t secondAsked = program.platform.now;
-    const PictureBox& notice = program.controls().printingNotice;
+    const Control& notice = program.controls().printingNotice;
 
     program.Wait(firstAsked + Printing::kNoticeMs - program.platform.now);
     ASSERT_EQ(program.printer.pages.size(), 1u);

@@ -270,7 +270,7 @@ TEST_F(EraserWithoutBlankSheet, LeavesTheImageAsItWas) {
     f().controls().canvas.Line(100, 100, 400, 300);
     const std::vector<Pixel> before = f().controls().canvas.ImagePixels();
     const std::string shown = f().controls().canvas.PicturePath();
-    for (PictureBox* button : {&f().controls().eraserButton, &f().controls().freshPageButton}) {
+    for (Control* button : {&f().controls().eraserButton, &f().controls().freshPageButton}) {
         const int frames = program.platform.framesPresented;
         program.ClickOn(*button);
         EXPECT_GT(program.platform.framesPresented - frames, 50) << button->Name();

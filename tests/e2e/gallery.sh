@@ -35,6 +35,6 @@ e2e_running || e2e_fail "the program ended: $(cat "$E2E_TMP/program.log")"
 e2e_shot "$E2E_TMP/shot.png"
 on_screen "750x600+30+29" "$P/07.GIF" "the chosen page is not on the canvas"
 on_screen "85x85+8+675" "$P/BOJE1_01.JPG" "the main screen did not come back"
-# Hidden while lit, the gallery button comes back lit until the pointer moves around it.
-on_screen "160x169+832+241" "$P/MOREIMAGES2.JPG" "the gallery button lost its picture"
+# Hidden while lit, the gallery button comes back at rest: the pointer is no longer over it.
+on_screen "160x169+832+241" "$P/MOREIMAGES1.JPG" "the gallery button did not come back at rest"
 echo "gallery: opened, lit a thumbnail and put its page on the canvas"

@@ -50,7 +50,7 @@ struct Gallery {
         program.Start();
         program.ClickOn(f.controls().galleryButton);
     }
-    PictureBox& Thumbnail(int k) { return *f.controls().thumbnails[std::size_t(k - 1)]; }
+    Control& Thumbnail(int k) { return *f.controls().thumbnails[std::size_t(k - 1)]; }
     std::string ShownBy(int k) { return Shown(f, Thumbnail(k)); }
     void Hover(int k) { program.MoveOver(Thumbnail(k)); }
     void Background() { program.MoveTo(kBackgroundX, kBackgroundY); }
@@ -135,7 +135,7 @@ TEST(Gallery, AClickPutsThatPageOnTheCanvasAndReturnsToTheMainScreen) {
     EXPECT_TRUE(f.controls().galleryButton.Visible());
     EXPECT_TRUE(f.controls().canvas.Visible());
     EXPECT_FALSE(f.controls().backButton.Visible());
-    for (PictureBox* thumbnail : f.controls().thumbnails) EXPECT_FALSE(thumbnail->Visible());
+    for (Control* thumbnail : f.controls().thumbnails) EXPECT_FALSE(thumbnail->Visible());
     EXPECT_EQ(ShownBackground(f), "PICTURE/GLAVNA-1.JPG");
     EXPECT_EQ(Shown(f, g.Thumbnail(7)), Yellow(7)) << "hidden lit, white again on the next visit";
 }

@@ -85,7 +85,7 @@ TEST_F(Palette, AMovePutsOnlyTheNeighboursBack) {
     auto mark = [&] {
         auto other = std::make_shared<Picture>(1, 1);
         other->source = "marker";
-        for (PictureBox* swatch : form.controls().swatches) swatch->SetPicture(other);
+        for (Control* swatch : form.controls().swatches) swatch->SetPicture(other);
     };
     for (int s = 0; s < 12; ++s) {
         mark();

@@ -112,7 +112,7 @@ TEST(GrownUpCheck, CoversThePanelAndItsCloseGoesBack) {
     EXPECT_EQ(program.window().HitTest(link.Left() + 5, link.Top() + 5), &program.controls().grownUpCheck);
     program.ClickOn(program.controls().grownUpCloseButton);
     EXPECT_FALSE(program.controls().grownUpCheck.Visible());
-    for (const PictureBox* key : program.controls().grownUpDigits) EXPECT_FALSE(key->Visible());
+    for (const Control* key : program.controls().grownUpDigits) EXPECT_FALSE(key->Visible());
     EXPECT_TRUE(program.controls().aboutPanel.Visible());
     EXPECT_TRUE(program.shell.opened.empty());
     EXPECT_FALSE(program.platform.minimized);

@@ -12,14 +12,14 @@ namespace {
 using test::TestProgram;
 
 
-std::vector<PictureBox*> MainScreen(TestProgram& f) {
-    std::vector<PictureBox*> set{&f.controls().canvas, &f.controls().galleryButton, &f.controls().soundButton, &f.controls().musicButton, &f.controls().eraserButton, &f.controls().freshPageButton, &f.controls().bucketButton, &f.controls().pencilButton};
-    for (PictureBox* swatch : f.controls().swatches) set.push_back(swatch);
+std::vector<Control*> MainScreen(TestProgram& f) {
+    std::vector<Control*> set{&f.controls().canvas, &f.controls().galleryButton, &f.controls().soundButton, &f.controls().musicButton, &f.controls().eraserButton, &f.controls().freshPageButton, &f.controls().bucketButton, &f.controls().pencilButton};
+    for (Control* swatch : f.controls().swatches) set.push_back(swatch);
     return set;
 }
 
 void ExpectMainScreenFrozen(TestProgram& f, bool frozen) {
-    for (PictureBox* c : MainScreen(f)) {
+    for (Control* c : MainScreen(f)) {
         if (c == &f.controls().freshPageButton) {
             EXPECT_EQ(c->Visible(), !frozen) << "Papir is hidden, not disabled, while frozen";
             EXPECT_TRUE(c->Enabled());
@@ -30,17 +30,17 @@ void ExpectMainScreenFrozen(TestProgram& f, bool frozen) {
     }
 }
 
-bool AllVisible(std::initializer_list<const PictureBox*> controls, bool visible) {
-    for (const PictureBox* c : controls)
+bool AllVisible(std::initializer_list<const Control*> controls, bool visible) {
+    for (const Control* c : controls)
         if (c->Visible() != visible) return false;
     return true;
 }
 
 // The gallery as the child sees it: the back button and the 25 thumbnails, the main screen hidden.
 void ShowGallery(TestProgram& f) {
-    for (PictureBox* c : MainScreen(f)) c->SetVisible(false);
+    for (Control* c : MainScreen(f)) c->SetVisible(false);
     f.controls().backButton.SetVisible(true);
-    for (PictureBox* g : f.controls().thumbnails) g->SetVisible(true);
+    for (Control* g : f.controls().thumbnails) g->SetVisible(true);
     f.app->screens().SetCurrent(Screen::Gallery);
 }
 
@@ -69,11 +69,11 @@ TEST(Overlays, OverTheGalleryTheThumbnailsFreezeAndTheScreenIsReadAgainAtTheClos
     ShowGallery(f);
     program.TapKey(Key::R, true);
     EXPECT_TRUE(AllVisible({&f.controls().aboutPanel, &f.controls().productLink, &f.controls().makerLink, &f.controls().aboutCloseButton}, true));
-    for (PictureBox* g : f.controls().thumbnails) EXPECT_FALSE(g->Enabled());
-    for (PictureBox* c : MainScreen(f)) EXPECT_TRUE(c->Enabled()) << c->Name();
+    for (Control* g : f.controls().thumbnails) EXPECT_FALSE(g->Enabled());
+    for (Control* c : MainScreen(f)) EXPECT_TRUE(c->Enabled()) << c->Name();
     program.ClickOn(f.controls().aboutCloseButton);
     EXPECT_TRUE(AllVisible({&f.controls().aboutPanel, &f.controls().productLink, &f.controls().makerLink, &f.controls().aboutCloseButton}, false));
-    for (PictureBox* g : f.controls().thumbnails) EXPECT_TRUE(g->Enabled());
+    for (Control* g : f.controls().thumbnails) EXPECT_TRUE(g->Enabled());
 
     // Which screen to unfreeze is decided when the overlay closes, not remembered from its
     // opening: with the main screen current by then, the main screen is the one unfrozen.
@@ -82,9 +82,9 @@ TEST(Overlays, OverTheGalleryTheThumbnailsFreezeAndTheScreenIsReadAgainAtTheClos
     f.app->screens().SetCurrent(Screen::Main);
     f.app->screens().FreezeMainScreen();
     program.ClickOn(f.controls().noButton);
-    for (PictureBox* c : MainScreen(f)) EXPECT_TRUE(c->Enabled()) << c->Name();
+    for (Control* c : MainScreen(f)) EXPECT_TRUE(c->Enabled()) << c->Name();
     EXPECT_TRUE(f.controls().freshPageButton.Visible());
-    for (PictureBox* g : f.controls().thumbnails) EXPECT_FALSE(g->Enabled());
+    for (Control* g : f.controls().thumbnails) EXPECT_FALSE(g->Enabled());
 }
 
 TEST(Overlays, BothOpenThePromptLiesOnTopAndEachCloseUnfreezes) {

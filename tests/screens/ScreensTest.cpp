@@ -38,14 +38,14 @@ TEST(Screens, TheGalleryButtonSwapsTheScreensAndBackSwapsThemBackWithoutTouching
     EXPECT_EQ(ShownBackground(f), "PICTURE/GALERIJA-1.JPG");
     for (const auto& name : kMainScreen) EXPECT_FALSE(Named(f, name).Visible()) << name;
     EXPECT_TRUE(f.controls().backButton.Visible());
-    for (PictureBox* thumbnail : f.controls().thumbnails) EXPECT_TRUE(thumbnail->Visible()) << thumbnail->Name();
+    for (Control* thumbnail : f.controls().thumbnails) EXPECT_TRUE(thumbnail->Visible()) << thumbnail->Name();
 
     s.program.ClickOn(f.controls().backButton);
     EXPECT_EQ(f.app->screens().Current(), Screen::Main);
     EXPECT_EQ(ShownBackground(f), "PICTURE/GLAVNA-1.JPG");
     for (const auto& name : kMainScreen) EXPECT_TRUE(Named(f, name).Visible()) << name;
     EXPECT_FALSE(f.controls().backButton.Visible());
-    for (PictureBox* thumbnail : f.controls().thumbnails) EXPECT_FALSE(thumbnail->Visible()) << thumbnail->Name();
+    for (Control* thumbnail : f.controls().thumbnails) EXPECT_FALSE(thumbnail->Visible()) << thumbnail->Name();
     EXPECT_EQ(f.app->gallery().CurrentPage(), 1);
     EXPECT_EQ(Shown(f, f.controls().canvas), page);
 }
@@ -80,7 +80,7 @@ TEST(Screens, AFrozenGalleryCannotBeLeftByBack) {
     s.program.ClickOn(f.controls().galleryButton);
     f.app->screens().FreezeGalleryScreen();  // an overlay opens over the gallery
     EXPECT_FALSE(f.controls().backButton.Enabled());
-    for (PictureBox* thumbnail : f.controls().thumbnails) EXPECT_FALSE(thumbnail->Enabled());
+    for (Control* thumbnail : f.controls().thumbnails) EXPECT_FALSE(thumbnail->Enabled());
 
     s.program.ClickOn(f.controls().backButton);
     EXPECT_EQ(f.app->screens().Current(), Screen::Gallery);
@@ -111,7 +111,7 @@ TEST(Screens, TheGalleryIsNeverLeftWithDeadThumbnails) {
         }
         if (f.app->screens().Current() != Screen::Gallery || overlayOpen) continue;
         ASSERT_TRUE(f.controls().backButton.Enabled()) << "step " << step;
-        for (PictureBox* thumbnail : f.controls().thumbnails) ASSERT_TRUE(thumbnail->Enabled()) << "step " << step;
+        for (Control* thumbnail : f.controls().thumbnails) ASSERT_TRUE(thumbnail->Enabled()) << "step " << step;
     }
 }
 
@@ -123,7 +123,7 @@ TEST(Screens, AMissingGalleryBackgroundStillShowsTheThumbnailsAndBack) {
     program.ClickOn(f.controls().galleryButton);
     EXPECT_EQ(ShownBackground(f), "PICTURE/GLAVNA-1.JPG");
     EXPECT_TRUE(f.controls().backButton.Visible());
-    for (PictureBox* thumbnail : f.controls().thumbnails) EXPECT_TRUE(thumbnail->Visible());
+    for (Control* thumbnail : f.controls().thumbnails) EXPECT_TRUE(thumbnail->Visible());
     EXPECT_EQ(f.app->screens().Current(), Screen::Gallery);
 }
 

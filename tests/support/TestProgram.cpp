@@ -121,7 +121,7 @@ void TestProgram::TapKey(Key key, bool ctrl) {
 
 std::vector<int> TestProgram::GrownUpDigits() const {
     std::vector<int> digits;
-    for (const PictureBox* key : controls().grownUpDigits) {
+    for (const Control* key : controls().grownUpDigits) {
         const std::string path = key->PicturePath();
         const std::size_t at = path.rfind("KEY");
         if (at != std::string::npos && at + 3 < path.size() && std::isdigit(static_cast<unsigned char>(path[at + 3])))

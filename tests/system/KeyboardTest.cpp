@@ -167,7 +167,7 @@ TEST(Shortcuts, TheWindowAndExactlyTheMainScreenControlsHaveTheHandler) {
     TestProgram& f = program;
     std::set<std::string> withHandler{"canvas",          "galleryButton", "soundButton",  "musicButton", "eraserButton",
                                       "freshPageButton", "bucketButton",  "pencilButton", "undoButton"};
-    for (PictureBox* swatch : f.controls().swatches) withHandler.insert(swatch->Name());
+    for (Control* swatch : f.controls().swatches) withHandler.insert(swatch->Name());
     ASSERT_EQ(withHandler.size(), 21u);
     for (const auto& control : f.window().Controls()) {
         if (control.get() == &f.controls().grownUpCheck) continue;  // the check's own keys: the digits

@@ -13,7 +13,7 @@ namespace {
 TEST(Redraw, TheSamePictureAgainDrawsNothingButTheSamePageAgainWipesThePaint) {
     HeadlessPlatform platform;
     Window window(platform);
-    PictureBox& button = window.AddPictureBox("button");
+    Control& button = window.AddPicture("button");
     button.SetSize(10, 10);
     Canvas& canvas = window.AddCanvas("canvas");
     canvas.SetSize(Canvas::kWidth, Canvas::kHeight);

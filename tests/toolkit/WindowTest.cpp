@@ -39,8 +39,8 @@ protected:
         window.SetFocus(apart);
     }
 
-    PictureBox* Box(const std::string& name, int left, int top_, int w, int h, int tab) {
-        PictureBox& b = window.AddPictureBox(name);
+    Control* Box(const std::string& name, int left, int top_, int w, int h, int tab) {
+        Control& b = window.AddPicture(name);
         b.SetLeft(float(left));
         b.SetTop(float(top_));
         b.SetSize(w, h);
@@ -75,7 +75,7 @@ protected:
 
     HeadlessPlatform platform;
     Window window{platform};
-    PictureBox *top, *below, *apart;
+    Control *top, *below, *apart;
     std::vector<std::string> log;
 };
 

@@ -1,26 +1,23 @@
-"""The screen layout, read from the program's own tables.
+"""The screen layout, read from the program's own layout file.
 
-The program places its controls from three tables in the C++ sources:
-
-  src/main/Catalogue.cpp    kControlCatalogue: every control's name and rectangle
-  src/palette/Swatches.h    kSwatches: each swatch's control, colour and picture number
-  src/gallery/GalleryGrid.h the gallery's column lefts, first row top, row step and
-                            the thumbnail pictures' numbering
+The program builds its window from src/ui/layout.txt: every control's name,
+kind and rectangle, and the swatches' colours left to right. The gallery's
+thumbnails stand there on their grid, from which the grid's column lefts and
+row tops follow.
 
 The generator cuts its buttons from the backgrounds at these rectangles, so a
-picture can never drift from where the program puts it. Anything that cannot
-be found or does not read as expected stops the run with a message naming the
-file and the table; nothing falls back to a guess.
+picture can never drift from where the program puts it. A line that does not
+read stops the run with a message naming the file and the line; nothing falls
+back to a guess.
 """
 import os
-import re
 from collections import namedtuple
 
 import common
 
-CATALOGUE = os.path.join("src", "main", "Catalogue.cpp")
-SWATCHES = os.path.join("src", "palette", "Swatches.h")
-GALLERY_GRID = os.path.join("src", "gallery", "GalleryGrid.h")
+LAYOUT = os.path.join("src", "ui", "layout.txt")
+THUMBNAILS = 25
+GRID_COLUMNS = 5
 
 Rect = namedtuple("Rect", "left top width height")
 Control = namedtuple("Control", "name kind rect visible picture cursor tab_index flat")
@@ -41,113 +38,81 @@ def _read(rel):
         raise LayoutError("cannot read %s: %s" % (rel, e.strerror))
 
 
-def _table_rows(rel, source, table):
-    """The row lines of a brace-initialised table `table{{ ... }};`, comments removed."""
-    m = re.search(r"\b%s\s*\{\{(.*?)\}\};" % re.escape(table), source, re.S)
-    if not m:
-        raise LayoutError("%s: table %s not found" % (rel, table))
-    rows = []
-    for line in m.group(1).splitlines():
-        line = re.sub(r"//.*$", "", line).strip()
-        if line:
-            rows.append(line)
-    if not rows:
-        raise LayoutError("%s: table %s is empty" % (rel, table))
-    return rows
-
-
-_STRING = r'"((?:[^"\\]|\\.)*)"'
-_INT = r"(-?\d+)"
-_CATALOGUE_ROW = re.compile(
-    r"^\{\s*" + _STRING + r"\s*,\s*([\w:]+)\s*,"
-    + r"\s*,".join([r"\s*" + _INT] * 4) + r"\s*,"
-    r"\s*(true|false)\s*,\s*" + _STRING + r"\s*,\s*(\w+)\s*,\s*" + _INT + r"\s*,\s*(true|false)\s*\},?$")
-_SWATCH_ROW = re.compile(
-    r"^\{\s*" + _STRING + r"\s*,\s*Colour\{\s*(\d+)\s*,\s*(\d+)\s*,\s*(\d+)\s*\}\s*\},?$")
-
-
-def _unescape(s):
-    return s.replace("\\\\", "\\")
-
-
-def _parse_catalogue():
-    rows = _table_rows(CATALOGUE, _read(CATALOGUE), "kControlCatalogue")
-    controls = {}
-    for row in rows:
-        m = _CATALOGUE_ROW.match(row)
-        if not m:
-            raise LayoutError("%s: kControlCatalogue row does not parse: %s" % (CATALOGUE, row))
-        name, kind, left, top, width, height, visible, picture, cursor, tab, flat = m.groups()
-        if name in controls:
-            raise LayoutError("%s: control %s appears twice" % (CATALOGUE, name))
-        controls[name] = Control(name, kind, Rect(int(left), int(top), int(width), int(height)),
-                                 visible == "true", _unescape(picture), cursor, int(tab), flat == "true")
-    return controls
-
-
-def _parse_swatches(controls):
-    swatches = []
-    for row in _table_rows(SWATCHES, _read(SWATCHES), "kSwatches"):
-        m = _SWATCH_ROW.match(row)
-        if not m:
-            raise LayoutError("%s: kSwatches row does not parse: %s" % (SWATCHES, row))
-        name, r, g, b = m.groups()
-        rgb = (int(r), int(g), int(b))
-        if max(rgb) > 255:
-            raise LayoutError("%s: %s has colour %s out of range" % (SWATCHES, name, rgb))
-        if name not in controls:
-            raise LayoutError("%s: swatch %s has no row in %s" % (SWATCHES, name, CATALOGUE))
-        swatches.append(Swatch(name, rgb, controls[name].rect))
-    return swatches
-
-
-def _constant(rel, source, name):
-    m = re.search(r"\b%s\s*=\s*(-?\d+(?:\.0*)?)f?\s*;" % re.escape(name), source)
-    if not m:
-        raise LayoutError("%s: constant %s not found" % (rel, name))
-    return int(float(m.group(1)))
-
-
-def _parse_grid():
-    src = _read(GALLERY_GRID)
-    columns = _constant(GALLERY_GRID, src, "kGridColumns")
-    count = _constant(GALLERY_GRID, src, "kThumbnailCount")
-    m = re.search(r"\bkGridColumnLeft\s*\{([^}]*)\}", src)
-    if not m:
-        raise LayoutError("%s: kGridColumnLeft not found" % GALLERY_GRID)
+def _number(where, word, what, low, high):
     try:
-        lefts = [int(float(v.strip().rstrip("f"))) for v in m.group(1).split(",")]
+        value = int(word)
     except ValueError:
-        raise LayoutError("%s: kGridColumnLeft does not parse: {%s}" % (GALLERY_GRID, m.group(1)))
-    if len(lefts) != columns:
-        raise LayoutError("%s: kGridColumnLeft has %d entries, kGridColumns is %d"
-                          % (GALLERY_GRID, len(lefts), columns))
-    first_top = _constant(GALLERY_GRID, src, "kGridFirstRowTop")
-    step = _constant(GALLERY_GRID, src, "kGridRowStep")
-    m = re.search(r"\bThumbnailPictureNumber\s*\(\s*int\s+k\s*\)\s*\{\s*return\s+(\d+)\s*\*\s*GridRowOf\(k\)"
-                  r"\s*\+\s*(\d+)\s*\*\s*GridColumnOf\(k\)\s*\+\s*(\d+)\s*;", src)
-    if not m:
-        raise LayoutError("%s: ThumbnailPictureNumber does not read as a * row + b * column + c" % GALLERY_GRID)
-    per_row, per_column, first = (int(v) for v in m.groups())
-    if count % columns:
-        raise LayoutError("%s: %d thumbnails do not fill %d columns" % (GALLERY_GRID, count, columns))
-    rows = count // columns
-    return Grid(lefts, [first_top + r * step for r in range(rows)],
-                [per_row * (k // columns) + per_column * (k % columns) + first for k in range(count)])
+        value = None
+    if value is None or not low <= value <= high:
+        raise LayoutError("%s: %s must be a whole number from %d to %d, not %s" % (where, what, low, high, word))
+    return value
+
+
+def _parse():
+    controls, swatch_colours = {}, []
+    for number, line in enumerate(_read(LAYOUT).splitlines(), start=1):
+        words = line.split("#", 1)[0].split()
+        if not words:
+            continue
+        where = "%s:%d" % (LAYOUT, number)
+        record, words = words[0], words[1:]
+        if record in ("box", "canvas"):
+            if len(words) != 10:
+                raise LayoutError("%s: a %s line has 10 words after it, not %d" % (where, record, len(words)))
+            name, left, top, width, height, shown, picture, cursor, tab, flat = words
+            rect = Rect(_number(where, left, "left", 0, 1023), _number(where, top, "top", 0, 767),
+                        _number(where, width, "width", 1, 1024), _number(where, height, "height", 1, 768))
+            control = Control(name, record, rect, shown == "shown", picture, cursor,
+                              -1 if tab == "-" else _number(where, tab, "tab", 0, 999), flat == "flat")
+        elif record == "timer":
+            if len(words) != 1:
+                raise LayoutError("%s: a timer line names one timer" % where)
+            control = Control(words[0], record, None, False, "-", "-", -1, False)
+        elif record == "swatch":
+            if len(words) != 4:
+                raise LayoutError("%s: a swatch line has a name and three colour values" % where)
+            swatch_colours.append((where, words[0], tuple(_number(where, v, "colour", 0, 255) for v in words[1:])))
+            continue
+        else:
+            raise LayoutError("%s: a line starts with box, canvas, timer or swatch, not %s" % (where, record))
+        if control.name in controls:
+            raise LayoutError("%s: control %s appears twice" % (where, control.name))
+        controls[control.name] = control
+    swatches = []
+    for where, name, rgb in swatch_colours:
+        if name not in controls:
+            raise LayoutError("%s: swatch %s has no box" % (where, name))
+        swatches.append(Swatch(name, rgb, controls[name].rect))
+    return controls, swatches
+
+
+def _grid(controls):
+    """The grid the thumbnails stand on; the pictures are numbered 2 per column and 18 per row."""
+    places = []
+    for k in range(1, THUMBNAILS + 1):
+        name = "thumbnail%d" % k
+        if name not in controls:
+            raise LayoutError("%s: no %s" % (LAYOUT, name))
+        places.append(controls[name].rect)
+    lefts = [r.left for r in places[:GRID_COLUMNS]]
+    tops = [places[row * GRID_COLUMNS].top for row in range(THUMBNAILS // GRID_COLUMNS)]
+    for k, r in enumerate(places):
+        if (r.left, r.top) != (lefts[k % GRID_COLUMNS], tops[k // GRID_COLUMNS]):
+            raise LayoutError("%s: thumbnail%d is off the grid of thumbnails 1 to 5 and every fifth" % (LAYOUT, k + 1))
+    return Grid(lefts, tops, [18 * (k // GRID_COLUMNS) + 2 * (k % GRID_COLUMNS) + 1 for k in range(THUMBNAILS)])
 
 
 _controls = None
 _swatches = None
-_grid = None
+_grid_cache = None
 
 
 def _load():
-    global _controls, _swatches, _grid
+    global _controls, _swatches, _grid_cache
     if _controls is None:
         try:
-            _controls = _parse_catalogue()
-            _swatches = _parse_swatches(_controls)
-            _grid = _parse_grid()
+            _controls, _swatches = _parse()
+            _grid_cache = _grid(_controls)
         except LayoutError as e:
             common.fail("layout: %s" % e)
 
@@ -155,8 +120,8 @@ def _load():
 def control(name):
     """The rectangle (left, top, width, height) of the control called name."""
     _load()
-    if name not in _controls:
-        common.fail("layout: no control named %s in %s" % (name, CATALOGUE))
+    if name not in _controls or _controls[name].rect is None:
+        common.fail("layout: no control named %s in %s" % (name, LAYOUT))
     return _controls[name].rect
 
 
@@ -174,16 +139,15 @@ def swatches():
 def grid():
     """The gallery grid: column lefts, row tops, and each thumbnail's picture number (k = 0..24)."""
     _load()
-    return _grid
+    return _grid_cache
 
 
 def thumbnail_size():
     """Width and height shared by all thumbnail controls."""
     _load()
-    sizes = {(c.rect.width, c.rect.height) for n, c in _controls.items() if re.fullmatch(r"thumbnail\d+", n)}
+    sizes = {(control("thumbnail%d" % k).width, control("thumbnail%d" % k).height) for k in range(1, THUMBNAILS + 1)}
     if len(sizes) != 1:
-        common.fail("layout: the thumbnail controls in %s must all have one size, found %s"
-                    % (CATALOGUE, sorted(sizes) or "none"))
+        common.fail("layout: the thumbnail controls in %s must all have one size, found %s" % (LAYOUT, sorted(sizes)))
     return sizes.pop()
 
 
@@ -197,8 +161,9 @@ def relative(name, parent):
 
 
 if __name__ == "__main__":
-    for c in sorted(_parse_catalogue().values(), key=lambda c: c.name):
-        print("%-20s %s" % (c.name, tuple(c.rect)))
+    _load()
+    for c in sorted(_controls.values(), key=lambda c: c.name):
+        print("%-22s %s" % (c.name, tuple(c.rect) if c.rect else c.kind))
     for s in swatches():
-        print("%-20s %s" % (s.control, s.rgb))
+        print("%-22s %s" % (s.control, s.rgb))
     print(grid())

@@ -8,7 +8,7 @@ import os
 import common
 import layout
 
-# The thumbnails' picture numbers, in the gallery's order (src/gallery/GalleryGrid.h).
+# The thumbnails' picture numbers, in the gallery's order (tools/assets/layout.py).
 THUMBS = ["%02d" % n for n in layout.grid().picture_numbers]
 
 

@@ -652,14 +652,15 @@ def main():
     sizes["PRINTING.JPG"] = save_jpeg(pbg, "PRINTING.JPG", 97, min_size=32768 + 1000)
 
     # the grown-ups' notice that the desktop's shortcuts are not blocked ------------------
-    # A framed card of its own (no cut from the background), so only the program says where
-    # it lies; it must fit the corner above the gallery button.
+    # A framed card of its own (no cut from the background), as large as its place in the layout
+    # in the corner above the gallery button.
     save(shortcuts_notice(), "SHORTCUTS.JPG", q=95)
     return sizes
 
 
 def shortcuts_notice():
-    w, h = SHORTCUTS_NOTICE_SIZE
+    card = layout.control("desktopShortcutsNotice")
+    w, h = card.width, card.height
     key = lambda x, label, kw: ('<rect x="%d" y="10" width="%d" height="26" rx="5" fill="white" stroke="%s" stroke-width="2"/>'
                                 % (x, kw, INK) + text(x + kw / 2, 28, label, 13))
     open_lock = ('<path d="M168 22 v-6 a9 9 0 0 1 18 0" fill="none" stroke="%s" stroke-width="3.5"/>'
@@ -674,10 +675,6 @@ def shortcuts_notice():
         body += text(w / 2, y, words, size, fill=colour)
         y += size + 3
     return panel(w, h, "#fffdf2", "#fff1d6", "#f0a030", body)
-
-
-# What the program shows of the notice: the whole picture, at its own size.
-SHORTCUTS_NOTICE_SIZE = (216, 140)
 
 
 if __name__ == "__main__":

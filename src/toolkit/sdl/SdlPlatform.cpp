@@ -25,10 +25,10 @@ struct CursorImage {
 };
 
 constexpr CursorImage kCursorImages[] = {
-    {CursorKind::A, "CURSOR_A.png", 0, 0},
-    {CursorKind::B, "CURSOR_B.png", 12, 1},
-    {CursorKind::C, "CURSOR_C.png", -1, -1},
-    {CursorKind::D, "CURSOR_D.png", -1, -1},
+    {CursorKind::Arrow, "CURSOR_A.png", 0, 0},
+    {CursorKind::Hand, "CURSOR_B.png", 12, 1},
+    {CursorKind::Brush, "CURSOR_C.png", -1, -1},
+    {CursorKind::Drop, "CURSOR_D.png", -1, -1},
 };
 
 SDL_Surface* SurfaceOf(const Picture& picture) {

@@ -1,14 +1,16 @@
-#include "main/Controls.h"
+#include "ui/Controls.h"
 
 #include <string>
 #include <string_view>
 
-#include "main/Catalogue.h"
+#include "toolkit/ToolkitError.h"
+#include "ui/Catalogue.h"
+#include "ui/Layout.h"
 
 namespace cg {
 namespace {
 
-template <class T = PictureBox>
+template <class T = Control>
 T& Named(Window& window, std::string_view name) {
     return static_cast<T&>(CatalogueControl(window, name));
 }
@@ -50,13 +52,16 @@ Controls::Controls(Window& window)
       printingNotice(Named(window, "printingNotice")),
       grownUpCheck(Named(window, "grownUpCheck")),
       grownUpCloseButton(Named(window, "grownUpCloseButton")),
+      desktopShortcutsNotice(Named(window, "desktopShortcutsNotice")),
       musicRepeatTimer(Named<Timer>(window, "musicRepeatTimer")),
       checkpointTimer(Named<Timer>(window, "checkpointTimer")) {
     for (int k = 1; k <= kThumbnailCount; ++k) thumbnails[std::size_t(k - 1)] = &Named(window, "thumbnail" + std::to_string(k));
     for (std::size_t k = 0; k < grownUpDigits.size(); ++k) grownUpDigits[k] = &Named(window, "grownUpDigit" + std::to_string(k + 1));
-    for (std::size_t s = 0; s < kSwatchCount; ++s) swatches[s] = &Named(window, kSwatches[s].control);
+    if (TheLayout().swatches.size() != kSwatchCount)
+        throw ToolkitError("the layout must give the colours of " + std::to_string(kSwatchCount) + " swatches");
+    for (std::size_t s = 0; s < kSwatchCount; ++s) swatches[s] = &Named(window, TheLayout().swatches[s].control);
     for (const MainScreenName& member : kMainScreenTools) mainScreen.push_back({&Named(window, member.name), member.freeze});
-    for (PictureBox* swatch : swatches) mainScreen.push_back({swatch, FreezeBy::Disabling});
+    for (Control* swatch : swatches) mainScreen.push_back({swatch, FreezeBy::Disabling});
 }
 
 }  // namespace cg
