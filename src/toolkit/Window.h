@@ -83,8 +83,9 @@ public:
     // waiting until `deadlineMs` at most; then draws one frame if anything changed. Used by the
     // main loop and by waits that keep handling events.
     void ProcessEvents(std::optional<std::uint64_t> deadlineMs);
-    // Waits `ms` milliseconds on the window's clock while handling its events and timers (the
-    // child goes on colouring meanwhile); ends early when the window is unloaded.
+    // Waits `ms` milliseconds on the window's clock while handling its events and timers; ends
+    // early when the window is unloaded. Only start-up waits so (the title card, the scene
+    // settling), before any handler runs: a handler never waits inside itself, it sets a timer.
     void Pause(std::uint64_t ms);
     // The main loop: runs until the window is unloaded or the loop ended, and then returns, so the
     // way out of the program always passes through here, never out of the middle of a handler.
