@@ -92,9 +92,13 @@ SceneScaler::SceneScaler(int sceneWidth, int sceneHeight, int screenWidth, int s
       down_(sceneHeight, area_.Height()),
       rows_(std::size_t(down_.maxTaps) * std::size_t(area_.Width())),
       rowHeld_(std::size_t(down_.maxTaps), -1),
+      rowAt_(std::size_t(down_.maxTaps), nullptr),
+      onlyRowOf_(std::size_t(sceneHeight), -1),
       screenOrdered_(std::size_t(sceneWidth) + 1),
       leftOfPair_(std::size_t(area_.Width())),
       rightOfPair_(std::size_t(area_.Width())) {
+    for (int y = area_.Height() - 1; y >= 0; --y)
+        if (down_.Taps(y) == 1) onlyRowOf_[std::size_t(down_.first[std::size_t(y)])] = y;
     if (across_.maxTaps > 2) return;
     // Each screen pixel's weights for the scene pixel it starts in and the next, once per byte.
     leftByteWeights_.reserve(std::size_t(area_.Width()) * 4);
@@ -213,23 +217,31 @@ void SceneScaler::Scale(const Pixel* scene, const ScreenRect& screenPart, void* 
     const int width = part.Width();
     const std::size_t rowLength = std::size_t(area_.Width());
     std::fill(rowHeld_.begin(), rowHeld_.end(), -1);
+    const auto screenRow = [&](int y) {
+        return reinterpret_cast<std::uint32_t*>(static_cast<char*>(screen) + std::ptrdiff_t(y + area_.top) * screenPitch) + part.left +
+               area_.left;
+    };
+    // A scene row scaled across goes straight to the first screen row that is nothing but it, if
+    // this part has one, and is read back from there: that row needs no copy.
     const auto rowScaled = [&](int sceneRow) -> const std::uint32_t* {
         const std::size_t slot = std::size_t(sceneRow % down_.maxTaps);
-        std::uint32_t* row = rows_.data() + slot * rowLength;
         if (rowHeld_[slot] != sceneRow) {
+            const int only = onlyRowOf_[std::size_t(sceneRow)];
+            std::uint32_t* row = only >= part.top && only < part.bottom ? screenRow(only) : rows_.data() + slot * rowLength;
             ScaleRow(scene + std::size_t(sceneRow) * std::size_t(sceneWidth_), part.left, part.right, row);
             rowHeld_[slot] = sceneRow;
+            rowAt_[slot] = row;
         }
-        return row;
+        return rowAt_[slot];
     };
     for (int y = part.top; y < part.bottom; ++y) {
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<char*>(screen) + std::ptrdiff_t(y + area_.top) * screenPitch) +
-                    part.left + area_.left;
+        std::uint32_t* out = screenRow(y);
         const int firstRow = down_.first[std::size_t(y)];
         const std::uint16_t* weights = down_.weight.data() + down_.tapsAt[std::size_t(y)];
         const int taps = down_.Taps(y);
         if (taps == 1) {
-            std::memcpy(out, rowScaled(firstRow), std::size_t(width) * 4);
+            const std::uint32_t* row = rowScaled(firstRow);
+            if (row != out) std::memcpy(out, row, std::size_t(width) * 4);
         } else if (taps == 2) {
             const std::uint32_t* upper = rowScaled(firstRow);
             BlendRows(upper, rowScaled(firstRow + 1), weights[0], weights[1], out, width);
@@ -238,7 +250,7 @@ void SceneScaler::Scale(const Pixel* scene, const ScreenRect& screenPart, void* 
             for (int x = 0; x < width; ++x) {
                 std::uint32_t rb = kHalf, ga = kHalf;
                 for (int t = 0; t < taps; ++t) {
-                    const std::uint32_t p = rows_[std::size_t((firstRow + t) % down_.maxTaps) * rowLength + std::size_t(x)];
+                    const std::uint32_t p = rowAt_[std::size_t((firstRow + t) % down_.maxTaps)][x];
                     rb += (p & kLanes) * weights[t];
                     ga += ((p >> 8) & kLanes) * weights[t];
                 }

@@ -75,6 +75,8 @@ private:
     // Scene rows already scaled across for the part being drawn, by scene row modulo their count.
     std::vector<std::uint32_t> rows_;
     std::vector<int> rowHeld_;
+    std::vector<const std::uint32_t*> rowAt_;  // where each held row lies: the ring or the screen
+    std::vector<int> onlyRowOf_;  // per scene row, the first screen row that is only it, or -1
     std::vector<std::uint32_t> screenOrdered_;  // one scene row in the screen's order
     // Enlarged across: the two scene pixels each screen pixel of a row blends, and their
     // weights, repeated for each of a pixel's four bytes.
