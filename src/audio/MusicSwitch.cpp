@@ -1,6 +1,6 @@
 #include "audio/MusicSwitch.h"
 
-#include "assets/Folders.h"
+#include "ui/Folders.h"
 #include "audio/MusicSystem.h"
 #include "toolkit/ToolkitError.h"
 #include "toolkit/Trap.h"

@@ -1,6 +1,6 @@
 #include "audio/SoundEffects.h"
 
-#include "assets/Folders.h"
+#include "ui/Folders.h"
 #include "audio/SoundPlayer.h"
 #include "ui/Assets.h"
 

@@ -2,7 +2,6 @@
 
 #include "audio/SoundEffects.h"
 #include "canvas/CanvasHistory.h"
-#include "palette/Palette.h"
 #include "ui/Assets.h"
 
 namespace cg {
@@ -11,12 +10,12 @@ namespace {
 
 }  // namespace
 
-BucketTool::BucketTool(Canvas& canvas, CanvasHistory& history, const Palette& palette, const SoundEffects& sounds)
-    : canvas_(canvas), history_(history), palette_(palette), sounds_(sounds) {}
+BucketTool::BucketTool(Canvas& canvas, CanvasHistory& history, CurrentColour colour, const SoundEffects& sounds)
+    : canvas_(canvas), history_(history), colour_(std::move(colour)), sounds_(sounds) {}
 
 void BucketTool::Press(MouseButton button, int x, int y) {
     if (button == MouseButton::Left) {
-        canvas_.SetFillColour(palette_.CurrentColour());
+        canvas_.SetFillColour(colour_());
         const std::optional<Colour> pressed = canvas_.ColourAt(x, y);
         if (pressed && IsOutline(*pressed)) return;  // no fill and no sound
         const CanvasChange fill(history_);

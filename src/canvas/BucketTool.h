@@ -1,11 +1,12 @@
 #pragma once
+#include "canvas/CurrentColour.h"
 #include "toolkit/Canvas.h"
 #include "toolkit/Mouse.h"
 
 namespace cg {
 
 class CanvasHistory;
-class Palette;
+
 class SoundEffects;
 
 // The pages' outlines are black, and the darkest reds (1, 0, 0) .. (9, 0, 0) count with them: a
@@ -16,7 +17,7 @@ constexpr bool IsOutline(Colour colour) { return colour.b == 0 && colour.g == 0 
 // Floods the area under a left press with the current colour, with a splash.
 class BucketTool {
 public:
-    BucketTool(Canvas& canvas, CanvasHistory& history, const Palette& palette, const SoundEffects& sounds);
+    BucketTool(Canvas& canvas, CanvasHistory& history, CurrentColour colour, const SoundEffects& sounds);
 
     // (x, y) is the press in whole canvas pixels.
     void Press(MouseButton button, int x, int y);
@@ -24,7 +25,7 @@ public:
 private:
     Canvas& canvas_;
     CanvasHistory& history_;
-    const Palette& palette_;
+    CurrentColour colour_;
     const SoundEffects& sounds_;
 };
 

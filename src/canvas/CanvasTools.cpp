@@ -1,18 +1,18 @@
 #include "canvas/CanvasTools.h"
 
-#include "assets/Folders.h"
+#include "ui/Folders.h"
 #include "canvas/PointerRounding.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"
 
 namespace cg {
 
-CanvasTools::CanvasTools(const Controls& controls, const Folders& folders, CanvasHistory& history, const Palette& palette,
+CanvasTools::CanvasTools(const Controls& controls, const Folders& folders, CanvasHistory& history, CurrentColour colour,
                          const SoundEffects& sounds)
     : controls_(controls),
       folders_(folders),
-      bucket_(controls.canvas, history, palette, sounds),
-      pencil_(controls.canvas, history, palette) {
+      bucket_(controls.canvas, history, colour, sounds),
+      pencil_(controls.canvas, history, std::move(colour)) {
     controls.bucketButton.Click = [this] { Choose(Tool::Bucket); };
     controls.pencilButton.Click = [this] { Choose(Tool::Pencil); };
     controls.canvas.MouseDown = [this](MouseButton button, float x, float y) { OnCanvasPress(button, x, y); };

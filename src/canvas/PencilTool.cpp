@@ -2,7 +2,6 @@
 
 #include "canvas/CanvasHistory.h"
 #include "canvas/PointerRounding.h"
-#include "palette/Palette.h"
 
 namespace cg {
 
@@ -20,7 +19,7 @@ void PencilTool::BeginStroke(std::int32_t x, std::int32_t y) {
 // of its own.
 void PencilTool::DrawTo(float x, float y) {
     if (!history_.StepOpen()) history_.BeginStep();
-    canvas_.SetPenColour(palette_.CurrentColour());
+    canvas_.SetPenColour(colour_());
     canvas_.Line(lastX_, lastY_, x, y);
     StartAt(RoundHalfEven(x), RoundHalfEven(y));
 }

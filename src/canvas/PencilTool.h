@@ -1,17 +1,19 @@
 #pragma once
 #include <cstdint>
 
+#include "canvas/CurrentColour.h"
 #include "toolkit/Canvas.h"
 
 namespace cg {
 
 class CanvasHistory;
-class Palette;
+
 
 // Draws a line in the current colour while the left button is held.
 class PencilTool {
 public:
-    PencilTool(Canvas& canvas, CanvasHistory& history, const Palette& palette) : canvas_(canvas), history_(history), palette_(palette) {}
+    PencilTool(Canvas& canvas, CanvasHistory& history, CurrentColour colour)
+        : canvas_(canvas), history_(history), colour_(std::move(colour)) {}
 
     // Where the next stroke starts, in whole canvas pixels.
     void StartAt(std::int32_t x, std::int32_t y);
@@ -26,7 +28,7 @@ public:
 private:
     Canvas& canvas_;
     CanvasHistory& history_;
-    const Palette& palette_;
+    CurrentColour colour_;
     std::int32_t lastX_ = 0;
     std::int32_t lastY_ = 0;
 };

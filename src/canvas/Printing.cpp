@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "assets/Folders.h"
+#include "ui/Folders.h"
 #include "canvas/Printer.h"
 #include "canvas/SavedPage.h"
 #include "toolkit/Trap.h"

@@ -1,11 +1,10 @@
 #include "canvas/Wipe.h"
 
-#include "assets/Folders.h"
+#include "ui/Folders.h"
 #include "audio/SoundEffects.h"
 #include "canvas/CanvasHistory.h"
 #include "canvas/KeptPages.h"
 #include "canvas/WipeAnimation.h"
-#include "gallery/Gallery.h"
 #include "ui/Assets.h"
 
 namespace cg {
@@ -16,9 +15,10 @@ constexpr int kBlankSheet = 0;
 }  // namespace
 
 Wipe::Wipe(Window& window, const Controls& controls, CanvasHistory& history, KeptPages& kept, const Folders& folders,
-           const SoundEffects& sounds, const Gallery& gallery)
+           const SoundEffects& sounds,
+           std::function<int()> currentPage)
     : window_(window), canvas_(controls.canvas), history_(history), kept_(kept), folders_(folders), sounds_(sounds),
-      gallery_(gallery),
+      currentPage_(std::move(currentPage)),
       eraserLook_(controls.eraserButton, folders),
       freshPageLook_(controls.freshPageButton, folders) {
     controls.eraserButton.Click = [this] { OnEraserClick(); };
@@ -47,8 +47,8 @@ void Wipe::OnEraserClick() {
     const CanvasChange erasing(history_);
     kept_.Leaving();
     WipeCanvas();
-    canvas_.SetPicture(folders_.LoadAsset(asset::Page(gallery_.CurrentPage())));
-    kept_.PageShown(gallery_.CurrentPage());
+    canvas_.SetPicture(folders_.LoadAsset(asset::Page(currentPage_())));
+    kept_.PageShown(currentPage_());
 }
 
 }  // namespace cg

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "canvas/WipePatternChoice.h"
 #include "ui/Controls.h"
 #include "ui/RollOver.h"
@@ -8,7 +10,6 @@ namespace cg {
 class CanvasHistory;
 class KeptPages;
 class Folders;
-class Gallery;
 class SoundEffects;
 
 // The eraser (the page back clean) and the fresh-page button (a blank sheet), both with the
@@ -16,7 +17,7 @@ class SoundEffects;
 class Wipe {
 public:
     Wipe(Window& window, const Controls& controls, CanvasHistory& history, KeptPages& kept, const Folders& folders, const SoundEffects& sounds,
-         const Gallery& gallery);
+         std::function<int()> currentPage);
 
 private:
     // Sweeps the canvas white on the screen, then loads the blank sheet. The image keeps the old
@@ -31,7 +32,7 @@ private:
     KeptPages& kept_;
     const Folders& folders_;
     const SoundEffects& sounds_;
-    const Gallery& gallery_;
+    std::function<int()> currentPage_;  // the page the eraser brings back clean
     RollOver eraserLook_, freshPageLook_;
     // One for the whole run, so the first wipe is always the same pattern.
     WipePatternChoice patterns_;

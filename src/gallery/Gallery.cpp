@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "assets/Folders.h"
+#include "ui/Folders.h"
 #include "canvas/CanvasHistory.h"
 #include "canvas/KeptPages.h"
 #include "gallery/GalleryGrid.h"

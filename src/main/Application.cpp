@@ -44,10 +44,15 @@ Application::Application(Services services)
       undo_(controls_.undoButton, history_, soundEffects_, folders_),
       grownUpCheck_(window_, controls_, folders_),
       overlays_(window_, controls_, screens_, grownUpCheck_, services.shell, folders_, services_.settings.kiosk),
-      tools_(controls_, folders_, history_, palette_, soundEffects_),
-      wipe_(window_, controls_, history_, keptPages_, folders_, soundEffects_, gallery_),
+      tools_(controls_, folders_, history_, [this] { return palette_.CurrentColour(); }, soundEffects_),
+      wipe_(window_, controls_, history_, keptPages_, folders_, soundEffects_, [this] { return gallery_.CurrentPage(); }),
       printing_(window_, controls_, services.printer, folders_, {services_.settings.printing, services_.settings.secondsBetweenPrints}),
-      shortcuts_(window_, controls_, printing_, overlays_, undo_) {
+      shortcuts_(window_, controls_,
+                 {.print = [this] { printing_.PrintPage(); },
+                  .exitPrompt = [this] { overlays_.ShowExitPrompt(); },
+                  .aboutPanel = [this] { overlays_.ShowAboutPanel(); },
+                  .undo = [this] { undo_.TakeBack(); },
+                  .redo = [this] { undo_.BringBack(); }}) {
     window_.Unload = [this] { OnUnload(); };
     // The pointer over the bare background (or a control out of use) puts the crayons and the
     // gallery's lit thumbnail back; the buttons go back by themselves as the pointer leaves them.

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "assets/Folders.h"
+#include "ui/Folders.h"
 #include "audio/MusicSwitch.h"
 #include "audio/QuietTimer.h"
 #include "audio/SoundEffects.h"

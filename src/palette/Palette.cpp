@@ -1,6 +1,6 @@
 #include "palette/Palette.h"
 
-#include "assets/Folders.h"
+#include "ui/Folders.h"
 #include "audio/SoundEffects.h"
 #include "ui/Assets.h"
 #include "ui/Layout.h"

@@ -4,7 +4,7 @@
 #include <random>
 #include <string>
 
-#include "assets/Folders.h"
+#include "ui/Folders.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"
 

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "assets/Folders.h"
+#include "ui/Folders.h"
 #include "screens/GrownUpCheck.h"
 #include "screens/Screens.h"
 #include "system/FileUrl.h"

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "assets/Folders.h"
+#include "ui/Folders.h"
 #include "ui/Catalogue.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"

@@ -1,8 +1,5 @@
 #include "system/Shortcuts.h"
 
-#include "canvas/Printing.h"
-#include "canvas/Undo.h"
-#include "screens/Overlays.h"
 
 namespace cg {
 namespace {
@@ -14,8 +11,7 @@ std::uint64_t Before(std::uint64_t ms, std::uint64_t span) { return ms > span ? 
 
 }  // namespace
 
-Shortcuts::Shortcuts(Window& window, const Controls& controls, Printing& printing, Overlays& overlays, Undo& undo)
-    : window_(window), printing_(printing), overlays_(overlays), undo_(undo) {
+Shortcuts::Shortcuts(Window& window, const Controls& controls, Actions actions) : window_(window), actions_(std::move(actions)) {
     const auto down = [this](Key key, Modifiers modifiers) { OnKeyDown(key, modifiers); };
     const auto up = [this](Key key, Modifiers) { OnKeyUp(key); };
     window.KeyDown = down;
@@ -60,11 +56,11 @@ bool Shortcuts::NothingElsePressedAfter(Key letter, std::uint64_t afterMs) const
 
 void Shortcuts::Act(Key key) {
     switch (key) {
-        case Key::P: printing_.PrintPage(); break;
-        case Key::X: overlays_.ShowExitPrompt(); break;
-        case Key::R: overlays_.ShowAboutPanel(); break;
-        case Key::Z: undo_.TakeBack(); break;
-        case Key::Y: undo_.BringBack(); break;
+        case Key::P: actions_.print(); break;
+        case Key::X: actions_.exitPrompt(); break;
+        case Key::R: actions_.aboutPanel(); break;
+        case Key::Z: actions_.undo(); break;
+        case Key::Y: actions_.redo(); break;
         default: break;
     }
 }

@@ -1,14 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 #include "ui/Controls.h"
 
 namespace cg {
-
-class Overlays;
-class Printing;
-class Undo;
 
 // The grown-ups' shortcuts, Ctrl+P (print), Ctrl+X (the exit prompt), Ctrl+R (the about panel),
 // Ctrl+Z (undo) and Ctrl+Y (redo), reached from the window and the main screen's controls; the gallery and the
@@ -23,7 +20,12 @@ class Shortcuts {
 public:
     static constexpr std::uint64_t kQuietBeforeChordMs = 500;
 
-    Shortcuts(Window& window, const Controls& controls, Printing& printing, Overlays& overlays, Undo& undo);
+    // What each shortcut does; the application connects them to the features.
+    struct Actions {
+        std::function<void()> print, exitPrompt, aboutPanel, undo, redo;
+    };
+
+    Shortcuts(Window& window, const Controls& controls, Actions actions);
 
 private:
     // Ctrl must be the only modifier held: Ctrl+Shift+P is no shortcut.
@@ -39,9 +41,7 @@ private:
     };
 
     Window& window_;
-    Printing& printing_;
-    Overlays& overlays_;
-    Undo& undo_;
+    Actions actions_;
     std::optional<PressedChord> pressed_;  // a clean chord whose letter is still down
     bool desktopClose_ = false;            // the desktop's close request, delivered as Ctrl+X
 };

@@ -1,6 +1,6 @@
 #include "ui/RollOver.h"
 
-#include "assets/Folders.h"
+#include "ui/Folders.h"
 #include "ui/Assets.h"
 
 namespace cg {

@@ -1,4 +1,4 @@
-#include "assets/Folders.h"
+#include "ui/Folders.h"
 
 #include <gtest/gtest.h>
 
