@@ -9,6 +9,7 @@
 #include "toolkit/HeadlessPlatform.h"
 #include "toolkit/Picture.h"
 #include "toolkit/Window.h"
+#include "ui/Assets.h"
 
 namespace cg {
 namespace {
@@ -174,8 +175,8 @@ TEST_F(Eraser, OnPageSevenShowsTheCleanPageAndKeepsThePage) {
     f().controls().canvas.SetPenColour(kRed);
     f().controls().canvas.Line(100, 100, 400, 300);
     program.ClickOn(f().controls().eraserButton);
-    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Asset("PICTURE/07.GIF").string());
-    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset("PICTURE/07.GIF").string()).Value()));
+    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Asset(asset::Page(7)).string());
+    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset(asset::Page(7)).string()).Value()));
     EXPECT_EQ(f().controls().canvas.ScreenPixels(), f().controls().canvas.ImagePixels());
     EXPECT_EQ(f().app->gallery().CurrentPage(), 7);
 }
@@ -183,14 +184,14 @@ TEST_F(Eraser, OnPageSevenShowsTheCleanPageAndKeepsThePage) {
 TEST_F(Eraser, AfterAFreshPageBringsBackTheLastGalleryPage) {
     Colour();
     program.ClickOn(f().controls().freshPageButton);
-    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Asset("PICTURE/00.GIF").string());
-    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset("PICTURE/00.GIF").string()).Value()));
+    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Asset(asset::Page(0)).string());
+    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset(asset::Page(0)).string()).Value()));
     EXPECT_EQ(f().app->gallery().CurrentPage(), 1);
     f().controls().canvas.SetPenColour(kRed);
     f().controls().canvas.Line(10, 10, 200, 20);  // a pencil stroke on the blank sheet
     program.ClickOn(f().controls().eraserButton);
-    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Asset("PICTURE/01.GIF").string());
-    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset("PICTURE/01.GIF").string()).Value()));
+    EXPECT_EQ(f().controls().canvas.PicturePath(), f().app->folders().Asset(asset::Page(1)).string());
+    EXPECT_EQ(f().controls().canvas.ImagePixels(), PixelsOf(LoadPicture(f().app->folders().Asset(asset::Page(1)).string()).Value()));
 }
 
 TEST_F(Eraser, PlaysTheSwooshOnlyWithSoundEffectsOn) {
@@ -259,7 +260,7 @@ protected:
     void SetUp() override {
         Eraser::SetUp();
         if (IsSkipped()) return;
-        std::filesystem::remove(program.directory.File("PICTURE/00.GIF"));
+        std::filesystem::remove(program.directory.File(asset::Page(0)));
     }
 };
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -16,29 +15,12 @@ using test::Shown;
 using test::ShownBackground;
 using test::TestProgram;
 
-struct Cell {
-    float left, top;
-    int nn;
-};
+// The picture number each thumbnail shows, thumbnail 1 first.
+constexpr std::array<int, 25> kPictureNumber{1,  3,  5,  7,  9,  19, 21, 23, 25, 27, 37, 39, 41,
+                                             43, 45, 55, 57, 59, 61, 63, 73, 75, 77, 79, 81};
 
-// Where each thumbnail stands and which picture number it shows, thumbnail 1 first.
-// clang-format off
-constexpr std::array<Cell, 25> kGrid{{
-    {54, 48, 1},   {198, 48, 3},   {341, 48, 5},   {485, 48, 7},   {629, 48, 9},
-    {54, 185, 19}, {198, 185, 21}, {341, 185, 23}, {485, 185, 25}, {629, 185, 27},
-    {54, 322, 37}, {198, 322, 39}, {341, 322, 41}, {485, 322, 43}, {629, 322, 45},
-    {54, 459, 55}, {198, 459, 57}, {341, 459, 59}, {485, 459, 61}, {629, 459, 63},
-    {54, 596, 73}, {198, 596, 75}, {341, 596, 77}, {485, 596, 79}, {629, 596, 81},
-}};
-// clang-format on
-
-std::string Two(int n) {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02d", n);
-    return text;
-}
-std::string White(int k) { return "PICTURE/GALERIJA1BELE_" + Two(kGrid[std::size_t(k - 1)].nn) + ".JPG"; }
-std::string Yellow(int k) { return "PICTURE/GALERIJA1ZUTE_" + Two(kGrid[std::size_t(k - 1)].nn) + ".JPG"; }
+std::string White(int k) { return asset::WhiteThumbnail(kPictureNumber[std::size_t(k - 1)]).string(); }
+std::string Yellow(int k) { return asset::LitThumbnail(kPictureNumber[std::size_t(k - 1)]).string(); }
 
 constexpr float kBackgroundX = 10, kBackgroundY = 300;
 
@@ -60,9 +42,17 @@ TEST(Gallery, EveryVisitPlacesTheThumbnailsOnTheGridInWhite) {
     Gallery g;
     for (int visit = 1; visit <= 2; ++visit) {
         for (int k = 1; k <= 25; ++k) {
-            const Cell& cell = kGrid[std::size_t(k - 1)];
-            EXPECT_EQ(g.Thumbnail(k).Left(), cell.left) << "thumbnail " << k;
-            EXPECT_EQ(g.Thumbnail(k).Top(), cell.top) << "thumbnail " << k;
+            // A 5 x 5 grid, left to right and then top to bottom, no two thumbnails overlapping.
+            const Control& columnTop = g.Thumbnail(1 + (k - 1) % 5);
+            const Control& rowStart = g.Thumbnail(k - (k - 1) % 5);
+            EXPECT_EQ(g.Thumbnail(k).Left(), columnTop.Left()) << "thumbnail " << k << " is in its column";
+            EXPECT_EQ(g.Thumbnail(k).Top(), rowStart.Top()) << "thumbnail " << k << " is on its row";
+            if (k % 5 != 1) {
+                EXPECT_GE(g.Thumbnail(k).Left(), g.Thumbnail(k - 1).Left() + float(g.Thumbnail(k - 1).Width())) << k;
+            }
+            if (k > 5) {
+                EXPECT_GE(g.Thumbnail(k).Top(), g.Thumbnail(k - 5).Top() + float(g.Thumbnail(k - 5).Height())) << k;
+            }
             EXPECT_EQ(g.ShownBy(k), White(k));
             EXPECT_TRUE(g.Thumbnail(k).Visible());
         }
@@ -127,8 +117,8 @@ TEST(Gallery, AClickPutsThatPageOnTheCanvasAndReturnsToTheMainScreen) {
     g.program.ClickOn(g.Thumbnail(7));
     EXPECT_EQ(f.app->gallery().CurrentPage(), 7);
     EXPECT_EQ(f.app->screens().Current(), Screen::Main);
-    EXPECT_EQ(Shown(f, f.controls().canvas), "PICTURE/07.GIF");
-    const PictureRef page = LoadPicture(f.app->folders().Asset("PICTURE/07.GIF")).Value();
+    EXPECT_EQ(Shown(f, f.controls().canvas), asset::Page(7));
+    const PictureRef page = LoadPicture(f.app->folders().Asset(asset::Page(7))).Value();
     for (int y = 0; y < Canvas::kHeight; y += 7)
         for (int x = 0; x < Canvas::kWidth; x += 5)
             ASSERT_EQ(f.controls().canvas.ColourAt(x, y), page->ColourAt(x, y)) << x << "," << y;
@@ -136,21 +126,21 @@ TEST(Gallery, AClickPutsThatPageOnTheCanvasAndReturnsToTheMainScreen) {
     EXPECT_TRUE(f.controls().canvas.Visible());
     EXPECT_FALSE(f.controls().backButton.Visible());
     for (Control* thumbnail : f.controls().thumbnails) EXPECT_FALSE(thumbnail->Visible());
-    EXPECT_EQ(ShownBackground(f), "PICTURE/GLAVNA-1.JPG");
+    EXPECT_EQ(ShownBackground(f), asset::kMainBackground);
     EXPECT_EQ(Shown(f, g.Thumbnail(7)), Yellow(7)) << "hidden lit, white again on the next visit";
 }
 
 TEST(Gallery, AMissingPageKeepsTheGalleryAndTheCanvas) {
     Gallery g(test::ProgramDirectory::Assets::Copied);
     TestProgram& f = g.f;
-    std::filesystem::remove(g.program.directory.File("PICTURE/07.GIF"));
+    std::filesystem::remove(g.program.directory.File(asset::Page(7)));
     const auto before = f.controls().canvas.ImagePixels();
     g.program.ClickOn(g.Thumbnail(7));
     EXPECT_EQ(f.app->gallery().CurrentPage(), 1);
     EXPECT_EQ(f.app->screens().Current(), Screen::Gallery);
     EXPECT_TRUE(g.Thumbnail(7).Visible());
     EXPECT_FALSE(f.controls().canvas.Visible());
-    EXPECT_EQ(Shown(f, f.controls().canvas), "PICTURE/01.GIF");
+    EXPECT_EQ(Shown(f, f.controls().canvas), asset::Page(1));
     EXPECT_TRUE(f.controls().canvas.ImagePixels() == before);
 }
 

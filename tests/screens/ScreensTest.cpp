@@ -35,14 +35,14 @@ TEST(Screens, TheGalleryButtonSwapsTheScreensAndBackSwapsThemBackWithoutTouching
     s.program.ClickOn(f.controls().galleryButton);
 
     EXPECT_EQ(f.app->screens().Current(), Screen::Gallery);
-    EXPECT_EQ(ShownBackground(f), "PICTURE/GALERIJA-1.JPG");
+    EXPECT_EQ(ShownBackground(f), asset::kGalleryBackground);
     for (const auto& name : kMainScreen) EXPECT_FALSE(Named(f, name).Visible()) << name;
     EXPECT_TRUE(f.controls().backButton.Visible());
     for (Control* thumbnail : f.controls().thumbnails) EXPECT_TRUE(thumbnail->Visible()) << thumbnail->Name();
 
     s.program.ClickOn(f.controls().backButton);
     EXPECT_EQ(f.app->screens().Current(), Screen::Main);
-    EXPECT_EQ(ShownBackground(f), "PICTURE/GLAVNA-1.JPG");
+    EXPECT_EQ(ShownBackground(f), asset::kMainBackground);
     for (const auto& name : kMainScreen) EXPECT_TRUE(Named(f, name).Visible()) << name;
     EXPECT_FALSE(f.controls().backButton.Visible());
     for (Control* thumbnail : f.controls().thumbnails) EXPECT_FALSE(thumbnail->Visible()) << thumbnail->Name();
@@ -85,7 +85,7 @@ TEST(Screens, AFrozenGalleryCannotBeLeftByBack) {
     s.program.ClickOn(f.controls().backButton);
     EXPECT_EQ(f.app->screens().Current(), Screen::Gallery);
     EXPECT_TRUE(f.controls().backButton.Visible());
-    EXPECT_EQ(ShownBackground(f), "PICTURE/GALERIJA-1.JPG");
+    EXPECT_EQ(ShownBackground(f), asset::kGalleryBackground);
 
     f.app->screens().UnfreezeGalleryScreen();  // the overlay closes
     s.program.ClickOn(f.controls().backButton);
@@ -119,9 +119,9 @@ TEST(Screens, AMissingGalleryBackgroundStillShowsTheThumbnailsAndBack) {
     TestProgram program(test::ProgramDirectory::Assets::Copied);
     program.Start();
     TestProgram& f = program;
-    std::filesystem::remove(program.directory.File("PICTURE/GALERIJA-1.JPG"));
+    std::filesystem::remove(program.directory.File(asset::kGalleryBackground));
     program.ClickOn(f.controls().galleryButton);
-    EXPECT_EQ(ShownBackground(f), "PICTURE/GLAVNA-1.JPG");
+    EXPECT_EQ(ShownBackground(f), asset::kMainBackground);
     EXPECT_TRUE(f.controls().backButton.Visible());
     for (Control* thumbnail : f.controls().thumbnails) EXPECT_TRUE(thumbnail->Visible());
     EXPECT_EQ(f.app->screens().Current(), Screen::Gallery);

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,7 +36,7 @@ public:
     // The directory as the platform reports it: mixed letter case and a space, as a family might
     // name it; the program must use it exactly so.
     const std::string& Path() const { return path_; }
-    std::string File(const std::string& relative) const { return path_ + "/" + relative; }
+    std::string File(const std::filesystem::path& relative) const { return path_ + "/" + relative.string(); }
     // The user's own data folder, outside the program's directory; not made in advance.
     std::string UserData() const { return root_ + "/user data"; }
 
