@@ -1,6 +1,6 @@
 // What taking back a step costs, and what the history holds: one undo of the background fill of
-// page 1 with the frame drawn after it, and the memory held after 200 fills and strokes and after
-// 30 page changes, per kind of step.
+// page 1 with the frame drawn after it, a swatch click and that fill with its frame, and the
+// memory held after 200 fills and strokes and after 30 page changes, per kind of step.
 #include <benchmark/benchmark.h>
 
 #include "BenchProgram.h"
@@ -36,6 +36,21 @@ void BM_UndoBackgroundFill(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_UndoBackgroundFill)->Unit(benchmark::kMillisecond);
+
+// What a child's commonest big input costs: a swatch click, then a fill of the white around page
+// 1's drawing in that colour, with the frame drawn after it; two colours by turns, so every fill
+// changes the whole area and becomes a step of the history.
+void BM_SwatchClickAndBackgroundFill(benchmark::State& state) {
+    BenchProgram program;
+    program.ClickOn(program.controls().bucketButton);
+    std::size_t n = 0;
+    for (auto _ : state) {
+        program.ClickOn(*program.controls().swatches[n++ % 2 == 0 ? 3 : 5]);
+        FillAt(program, 5, 5);
+        program.window().RenderIfNeeded();
+    }
+}
+BENCHMARK(BM_SwatchClickAndBackgroundFill)->Unit(benchmark::kMillisecond);
 
 // What one change adds to the history.
 template <class Change>
