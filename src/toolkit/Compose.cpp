@@ -25,6 +25,16 @@ void Blit(Frame& frame, const Pixel* source, int width, int height, int left, in
     }
 }
 
+bool Drawn(const Control& c) { return c.Visible() && c.IsPointerTarget(); }
+
+// What a drawn control paints over, every pixel of it: its whole box, since a picture that does
+// not cover the box goes over the face colour, except the canvas, whose image may be smaller.
+ScreenRect PaintedArea(const Control& c) {
+    const ScreenRect box = c.Bounds();
+    if (c.Kind() != ControlKind::Canvas) return box;
+    return box.Intersect({box.left, box.top, box.left + Canvas::kWidth, box.top + Canvas::kHeight});
+}
+
 }  // namespace
 
 void Window::Compose(Frame& frame) const { Compose(frame, ScreenRect{0, 0, Frame::kWidth, Frame::kHeight}); }
@@ -33,14 +43,26 @@ void Window::Compose(Frame& frame) const { Compose(frame, ScreenRect{0, 0, Frame
 void Window::Compose(Frame& frame, const ScreenRect& part) const {
     const ScreenRect clip = part.Intersect({0, 0, Frame::kWidth, Frame::kHeight});
     if (clip.Empty()) return;
-    // The backgrounds fill the whole scene; black shows only where a smaller one leaves a gap.
-    const bool backgroundCovers = background_ && background_->width >= Frame::kWidth && background_->height >= Frame::kHeight;
-    if (!backgroundCovers) Fill(frame, clip, 0);
-    if (background_) Blit(frame, background_->pixels.data(), background_->width, background_->height, 0, 0, clip);
+    // Nothing under a control that paints all of `clip` can show there (a fill repaints only the
+    // canvas, which would otherwise go over the background drawn first): drawing starts with the
+    // topmost such control.
+    std::size_t drawnFrom = controls_.size();  // one past the lowest control drawn
+    bool hidden = false;                       // the background
+    for (std::size_t i = 0; i < controls_.size() && !hidden; ++i)
+        if (Drawn(*controls_[i]) && PaintedArea(*controls_[i]).Contains(clip)) {
+            drawnFrom = i + 1;
+            hidden = true;
+        }
+    if (!hidden) {
+        // The backgrounds fill the whole scene; black shows only where a smaller one leaves a gap.
+        const bool backgroundCovers = background_ && background_->width >= Frame::kWidth && background_->height >= Frame::kHeight;
+        if (!backgroundCovers) Fill(frame, clip, 0);
+        if (background_) Blit(frame, background_->pixels.data(), background_->width, background_->height, 0, 0, clip);
+    }
     // Bottom of the stack first, so the controls listed first end up on top.
-    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
-        const Control& c = **it;
-        if (!c.Visible() || !c.IsPointerTarget()) continue;
+    for (std::size_t i = drawnFrom; i-- > 0;) {
+        const Control& c = *controls_[i];
+        if (!Drawn(c)) continue;
         const ScreenRect box = c.Bounds();
         const ScreenRect boxClip = box.Intersect(clip);
         if (boxClip.Empty()) continue;
