@@ -5,6 +5,8 @@
 #include <exception>
 #include <new>
 
+#include "toolkit/PixelRuns.h"
+
 namespace cg {
 namespace {
 
@@ -38,9 +40,12 @@ std::vector<Run> Encode(const std::vector<Pixel>& pixels, const ScreenRect& area
     std::vector<Run> runs;
     for (int y = area.top; y < area.bottom; ++y) {
         const Pixel* row = Row(pixels, y);
-        for (int x = area.left; x < area.right; ++x) {
-            if (!runs.empty() && runs.back().pixel == row[x]) ++runs.back().count;
-            else runs.push_back({1, row[x]});
+        for (int x = area.left; x < area.right;) {
+            const int end = RunEnd(row, x, area.right);
+            // A run goes on across the end of a row.
+            if (!runs.empty() && runs.back().pixel == row[x]) runs.back().count += std::uint32_t(end - x);
+            else runs.push_back({std::uint32_t(end - x), row[x]});
+            x = end;
         }
     }
     runs.shrink_to_fit();
