@@ -13,7 +13,7 @@ Printing::Printing(Window& window, const Controls& controls, Printer& printer, c
     : window_(window),
       canvas_(controls.canvas),
       notice_(controls.printingNotice),
-      noticeTimer_(window.AddTimer("printingNoticeTimer")),
+      noticeTimer_(controls.printingNoticeTimer),
       printer_(printer),
       folders_(folders),
       choice_(choice) {

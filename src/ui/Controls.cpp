@@ -54,7 +54,8 @@ Controls::Controls(Window& window)
       grownUpCloseButton(Named(window, "grownUpCloseButton")),
       desktopShortcutsNotice(Named(window, "desktopShortcutsNotice")),
       musicRepeatTimer(Named<Timer>(window, "musicRepeatTimer")),
-      checkpointTimer(Named<Timer>(window, "checkpointTimer")) {
+      checkpointTimer(Named<Timer>(window, "checkpointTimer")),
+      printingNoticeTimer(Named<Timer>(window, "printingNoticeTimer")) {
     for (int k = 1; k <= kThumbnailCount; ++k) thumbnails[std::size_t(k - 1)] = &Named(window, "thumbnail" + std::to_string(k));
     for (std::size_t k = 0; k < grownUpDigits.size(); ++k) grownUpDigits[k] = &Named(window, "grownUpDigit" + std::to_string(k + 1));
     if (TheLayout().swatches.size() != kSwatchCount)

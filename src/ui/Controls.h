@@ -47,6 +47,7 @@ struct Controls {
     std::array<Control*, 3> grownUpDigits{};             // left to right
     Timer& musicRepeatTimer;
     Timer& checkpointTimer;
+    Timer& printingNoticeTimer;
     std::array<Control*, kThumbnailCount> thumbnails{};  // thumbnails[0] is thumbnail 1
     std::array<Control*, kSwatchCount> swatches{};       // left to right, as the layout lists their colours
 
