@@ -2,13 +2,10 @@
 
 #include <filesystem>
 
-#include "ui/Folders.h"
-#include "canvas/CanvasHistory.h"
-#include "canvas/KeptPages.h"
 #include "gallery/GalleryGrid.h"
-#include "screens/Screens.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"
+#include "ui/Folders.h"
 #include "ui/Layout.h"
 
 namespace cg {
@@ -19,10 +16,8 @@ std::filesystem::path LitPicture(int k) { return asset::LitThumbnail(ThumbnailPi
 
 }  // namespace
 
-Gallery::Gallery(const Controls& controls, Screens& screens, CanvasHistory& history, KeptPages& kept, const Folders& folders)
-    : controls_(controls), screens_(screens), history_(history), kept_(kept), folders_(folders), buttonLook_(controls.galleryButton, folders) {
-    // Taking back a change of page brings back the page the eraser returns to, too.
-    history.TrackPage([this] { return currentPage_; }, [this](int page) { currentPage_ = page; });
+Gallery::Gallery(const Controls& controls, const Folders& folders, Actions actions)
+    : controls_(controls), folders_(folders), actions_(std::move(actions)), buttonLook_(controls.galleryButton, folders) {
     controls.galleryButton.Click = [this] { Open(); };
     for (int k = 1; k <= kThumbnailCount; ++k) {
         Thumbnail(k).MouseMove = [this, k](MouseButtons, float, float) { OnThumbnailMouseMove(k); };
@@ -31,8 +26,7 @@ Gallery::Gallery(const Controls& controls, Screens& screens, CanvasHistory& hist
 }
 
 void Gallery::Open() {
-    screens_.HideMainScreen();
-    screens_.ShowGalleryFrame();
+    actions_.enter();
     ShowThumbnails();
 }
 
@@ -40,7 +34,6 @@ void Gallery::Open() {
 // thumbnail and the ones after it hidden, and the back button still leads out.
 void Gallery::ShowThumbnails() {
     Trap("show thumbnails", [&] {
-        screens_.SetCurrent(Screen::Gallery);
         for (int k = 1; k <= kThumbnailCount; ++k) {
             Thumbnail(k).SetPicture(folders_.LoadAsset(WhitePicture(k)));
             Thumbnail(k).SetVisible(true);
@@ -51,7 +44,7 @@ void Gallery::ShowThumbnails() {
 // Lights thumbnail k and puts the one lit before back to white. A thumbnail that is not on its
 // grid row (where the layout puts it) does not light.
 void Gallery::OnThumbnailMouseMove(int k) {
-    if (screens_.Current() != Screen::Gallery || Thumbnail(k).Top() != float(LayoutEntryOf(Thumbnail(k).Name()).top)) return;
+    if (!actions_.showing() || Thumbnail(k).Top() != float(LayoutEntryOf(Thumbnail(k).Name()).top)) return;
     Thumbnail(k).SetPicture(folders_.LoadAsset(LitPicture(k)));
     if (lit_ && *lit_ != k) Thumbnail(*lit_).SetPicture(folders_.LoadAsset(WhitePicture(*lit_)));
     lit_ = k;
@@ -64,16 +57,8 @@ void Gallery::PutLitThumbnailBack() {
 // A page that cannot be read ends the click at once: the gallery stays and the canvas keeps its
 // page.
 void Gallery::OnThumbnailClick(int k) {
-    if (screens_.Current() == Screen::Gallery) {
-        const CanvasChange newPage(history_);
-        kept_.Leaving();
-        controls_.canvas.SetPicture(folders_.LoadAsset(asset::Page(k)));
-        currentPage_ = k;
-        kept_.PageShown(k);
-        screens_.SetCurrent(Screen::Main);
-    }
-    screens_.HideGalleryScreen();
-    screens_.ShowMainScreen();
+    if (actions_.showing()) actions_.putPageOnCanvas(k);
+    actions_.leave();
 }
 
 }  // namespace cg

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 
 #include "ui/Controls.h"
@@ -6,20 +7,30 @@
 
 namespace cg {
 
-class CanvasHistory;
-class KeptPages;
 class Folders;
-class Screens;
 
 // The gallery: 25 thumbnails on a 5 x 5 grid, the one under the pointer lit, a click putting
 // its page on the canvas and going back to the main screen.
 class Gallery {
 public:
-    Gallery(const Controls& controls, Screens& screens, CanvasHistory& history, KeptPages& kept, const Folders& folders);
+    // What opening the gallery and choosing a page need from the rest of the program.
+    struct Actions {
+        std::function<bool()> showing;  // the gallery is the current screen
+        // The main screen gives way to the gallery's frame, which becomes the current screen.
+        std::function<void()> enter;
+        // Page k goes on the canvas as one change that can be taken back; throws when it cannot
+        // be read, leaving the canvas as it was.
+        std::function<void(int page)> putPageOnCanvas;
+        // The gallery's frame gives way to the main screen, which becomes the current screen.
+        std::function<void()> leave;
+    };
+
+    Gallery(const Controls& controls, const Folders& folders, Actions actions);
 
     // The page on the canvas, 1 to 25; the eraser brings it back clean.
     int CurrentPage() const { return currentPage_; }
-    // The page the program last left unexpectedly, back on the canvas.
+    // The page now on the canvas: one chosen here, one taken back or brought back by undo, or
+    // the one the program last left unexpectedly.
     void SetCurrentPage(int page) { currentPage_ = page; }
     // The window's own mouse move puts the last lit thumbnail back to white. The number is kept,
     // so every later move reloads the same white picture.
@@ -35,10 +46,8 @@ private:
     Control& Thumbnail(int k) const { return *controls_.thumbnails[std::size_t(k - 1)]; }
 
     const Controls& controls_;
-    Screens& screens_;
-    CanvasHistory& history_;
-    KeptPages& kept_;
     const Folders& folders_;
+    Actions actions_;
     RollOver buttonLook_;
     int currentPage_ = 1;
     std::optional<int> lit_;  // the thumbnail lit last

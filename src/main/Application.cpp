@@ -38,7 +38,11 @@ Application::Application(Services services)
       music_(services.music, folders_, controls_.musicButton, controls_.musicRepeatTimer),
       palette_(controls_.swatches, folders_, soundEffects_),
       screens_(window_, controls_, folders_),
-      gallery_(controls_, screens_, history_, keptPages_, folders_),
+      gallery_(controls_, folders_,
+               {.showing = [this] { return screens_.Current() == Screen::Gallery; },
+                .enter = [this] { OpenTheGallery(); },
+                .putPageOnCanvas = [this](int page) { PutPageOnCanvas(page); },
+                .leave = [this] { LeaveTheGallery(); }}),
       checkpoint_(controls_.canvas, [this] { return gallery_.CurrentPage(); }, [this] { return keptPages_.Known(); }, controls_.checkpointTimer,
                   writer_, services.stateDirectory),
       undo_(controls_.undoButton, history_, soundEffects_, folders_),
@@ -54,6 +58,8 @@ Application::Application(Services services)
                   .undo = [this] { undo_.TakeBack(); },
                   .redo = [this] { undo_.BringBack(); }}) {
     window_.Unload = [this] { OnUnload(); };
+    // Taking back a change of page brings back the page the eraser returns to, too.
+    history_.TrackPage([this] { return gallery_.CurrentPage(); }, [this](int page) { gallery_.SetCurrentPage(page); });
     // The pointer over the bare background (or a control out of use) puts the crayons and the
     // gallery's lit thumbnail back; the buttons go back by themselves as the pointer leaves them.
     window_.MouseMove = [this](MouseButtons, float, float) {
@@ -97,6 +103,27 @@ void Application::Start() {
         if (services_.settings.musicAtStart) music_.SwitchOn();
         window_.Pause(kSettleMs);
     });
+}
+
+void Application::OpenTheGallery() {
+    screens_.HideMainScreen();
+    screens_.ShowGalleryFrame();
+    screens_.SetCurrent(Screen::Gallery);
+}
+
+// A new page is one step of the canvas's history, and the page left behind is kept first.
+void Application::PutPageOnCanvas(int page) {
+    const CanvasChange newPage(history_);
+    keptPages_.Leaving();
+    controls_.canvas.SetPicture(folders_.LoadAsset(asset::Page(page)));
+    gallery_.SetCurrentPage(page);
+    keptPages_.PageShown(page);
+}
+
+void Application::LeaveTheGallery() {
+    screens_.SetCurrent(Screen::Main);
+    screens_.HideGalleryScreen();
+    screens_.ShowMainScreen();
 }
 
 // A damaged installation ends the program with status 1 before the child sees the book.

@@ -70,6 +70,9 @@ public:
 
 private:
     void CheckAssets();
+    void OpenTheGallery();
+    void PutPageOnCanvas(int page);
+    void LeaveTheGallery();
     void OnYes();
     void KeepThePage();
     void RestoreThePageInProgress();
