@@ -1,6 +1,6 @@
 #include "canvas/BucketTool.h"
 
-#include "audio/SoundEffects.h"
+#include "audio/EffectSound.h"
 #include "canvas/CanvasHistory.h"
 #include "ui/Assets.h"
 
@@ -10,7 +10,7 @@ namespace {
 
 }  // namespace
 
-BucketTool::BucketTool(Canvas& canvas, CanvasHistory& history, CurrentColour colour, const SoundEffects& sounds)
+BucketTool::BucketTool(Canvas& canvas, CanvasHistory& history, CurrentColour colour, const EffectSound& sounds)
     : canvas_(canvas), history_(history), colour_(std::move(colour)), sounds_(sounds) {}
 
 void BucketTool::Press(MouseButton button, int x, int y) {

@@ -8,7 +8,7 @@
 namespace cg {
 
 CanvasTools::CanvasTools(const Controls& controls, const Folders& folders, CanvasHistory& history, CurrentColour colour,
-                         const SoundEffects& sounds)
+                         const EffectSound& sounds)
     : controls_(controls),
       folders_(folders),
       bucket_(controls.canvas, history, colour, sounds),

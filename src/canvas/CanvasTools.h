@@ -13,7 +13,7 @@ enum class Tool { Bucket, Pencil };
 // The two tool buttons and what a press or a move on the canvas does with the tool chosen.
 class CanvasTools {
 public:
-    CanvasTools(const Controls& controls, const Folders& folders, CanvasHistory& history, CurrentColour colour, const SoundEffects& sounds);
+    CanvasTools(const Controls& controls, const Folders& folders, CanvasHistory& history, CurrentColour colour, const EffectSound& sounds);
 
     Tool Current() const { return current_; }
     // Where a pencil stroke goes on from, in whole canvas pixels: the last press or pencil move.

@@ -1,6 +1,6 @@
 #include "canvas/Undo.h"
 
-#include "audio/SoundEffects.h"
+#include "audio/EffectSound.h"
 #include "canvas/CanvasHistory.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"
@@ -11,7 +11,7 @@ namespace {
 
 }  // namespace
 
-Undo::Undo(Control& button, CanvasHistory& history, const SoundEffects& sounds, const Folders& folders)
+Undo::Undo(Control& button, CanvasHistory& history, const EffectSound& sounds, const Folders& folders)
     : history_(history), sounds_(sounds), look_(button, folders, [this] { return Pictures(); }) {
     button.Click = [this] { TakeBack(); };
     history.Changed = [this] { ShowState(); };

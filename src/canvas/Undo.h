@@ -6,14 +6,14 @@ namespace cg {
 
 class CanvasHistory;
 class Folders;
-class SoundEffects;
+class EffectSound;
 
 // The undo button, and Ctrl+Z and Ctrl+Y for grown-ups: each takes back or brings back one step
 // of the canvas's history, with its own short sound. The button is dimmed while there is
 // nothing to take back; a click on it then does nothing and plays nothing.
 class Undo {
 public:
-    Undo(Control& button, CanvasHistory& history, const SoundEffects& sounds, const Folders& folders);
+    Undo(Control& button, CanvasHistory& history, const EffectSound& sounds, const Folders& folders);
 
     void TakeBack();
     void BringBack();
@@ -25,7 +25,7 @@ private:
     void ShowState();
 
     CanvasHistory& history_;
-    const SoundEffects& sounds_;
+    const EffectSound& sounds_;
     RollOver look_;
     bool lit_ = false;  // the button starts dimmed
 };

@@ -10,13 +10,13 @@ namespace cg {
 class CanvasHistory;
 class KeptPages;
 class Folders;
-class SoundEffects;
+class EffectSound;
 
 // The eraser (the page back clean) and the fresh-page button (a blank sheet), both with the
 // animated white sweep over the canvas.
 class Wipe {
 public:
-    Wipe(Window& window, const Controls& controls, CanvasHistory& history, KeptPages& kept, const Folders& folders, const SoundEffects& sounds,
+    Wipe(Window& window, const Controls& controls, CanvasHistory& history, KeptPages& kept, const Folders& folders, const EffectSound& sounds,
          std::function<int()> currentPage);
 
 private:
@@ -31,7 +31,7 @@ private:
     CanvasHistory& history_;
     KeptPages& kept_;
     const Folders& folders_;
-    const SoundEffects& sounds_;
+    const EffectSound& sounds_;
     std::function<int()> currentPage_;  // the page the eraser brings back clean
     RollOver eraserLook_, freshPageLook_;
     // One for the whole run, so the first wipe is always the same pattern.

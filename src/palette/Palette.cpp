@@ -1,13 +1,13 @@
 #include "palette/Palette.h"
 
 #include "ui/Folders.h"
-#include "audio/SoundEffects.h"
+#include "audio/EffectSound.h"
 #include "ui/Assets.h"
 #include "ui/Layout.h"
 
 namespace cg {
 
-Palette::Palette(const std::array<Control*, kSwatchCount>& swatches, const Folders& folders, const SoundEffects& sounds)
+Palette::Palette(const std::array<Control*, kSwatchCount>& swatches, const Folders& folders, const EffectSound& sounds)
     : swatches_(swatches), folders_(folders), sounds_(sounds), colour_(TheLayout().swatches.at(0).colour) {
     for (std::size_t s = 0; s < kSwatchCount; ++s) {
         swatches_[s]->Click = [this, s] { OnClick(s); };

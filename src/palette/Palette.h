@@ -10,13 +10,13 @@
 namespace cg {
 
 class Folders;
-class SoundEffects;
+class EffectSound;
 
 // The twelve crayons along the bottom: a click chooses the colour and plays its sound, the
 // chosen crayon shows its "chosen" picture, and the one under the pointer lights up.
 class Palette {
 public:
-    Palette(const std::array<Control*, kSwatchCount>& swatches, const Folders& folders, const SoundEffects& sounds);
+    Palette(const std::array<Control*, kSwatchCount>& swatches, const Folders& folders, const EffectSound& sounds);
 
     // Red, until a crayon is chosen.
     Colour CurrentColour() const { return colour_; }
@@ -35,7 +35,7 @@ private:
 
     const std::array<Control*, kSwatchCount>& swatches_;
     const Folders& folders_;
-    const SoundEffects& sounds_;
+    const EffectSound& sounds_;
     Colour colour_;
     std::optional<std::size_t> chosen_;  // none until the first click: no crayon looks chosen
 };
