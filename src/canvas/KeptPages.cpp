@@ -55,8 +55,8 @@ std::string PicturesFolder(const char* home, const char* xdgConfigHome, const ch
     return pictures + "/" + kFolderName;
 }
 
-KeptPages::KeptPages(const Canvas& canvas, BackgroundWriter& writer, std::string folder)
-    : canvas_(canvas), writer_(writer), folder_(std::move(folder)) {}
+KeptPages::KeptPages(const Canvas& canvas, BackgroundWriter& writer, std::string folder, std::function<std::time_t()> now)
+    : canvas_(canvas), writer_(writer), folder_(std::move(folder)), now_(std::move(now)) {}
 
 std::uint64_t PixelsHash(const std::vector<Pixel>& pixels) {
     std::uint64_t hash = 1469598103934665603ull;
@@ -84,7 +84,7 @@ void KeptPages::Leaving() {
     if (folder_.empty() || !known_.insert(PixelsHash(canvas_.ImagePixels())).second) return;
     Picture picture(Canvas::kWidth, Canvas::kHeight);
     picture.pixels = canvas_.ImagePixels();
-    writer_.Post([folder = folder_, name = NameFor(page_, std::time(nullptr)), picture = std::move(picture)] {
+    writer_.Post([folder = folder_, name = NameFor(page_, now_()), picture = std::move(picture)] {
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         std::string path = folder + "/" + name + ".png";

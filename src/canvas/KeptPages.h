@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <ctime>
+#include <functional>
 #include <string>
 #include <unordered_set>
 
@@ -17,8 +19,9 @@ class BackgroundWriter;
 
 class KeptPages {
 public:
-    // `folder` empty: nothing is kept (a family that switched it off, or tests).
-    KeptPages(const Canvas& canvas, BackgroundWriter& writer, std::string folder);
+    // `folder` empty: nothing is kept (a family that switched it off, or tests). `now` gives the
+    // date and time a picture is named by.
+    KeptPages(const Canvas& canvas, BackgroundWriter& writer, std::string folder, std::function<std::time_t()> now);
 
     // The canvas now shows page `page` (0: the blank sheet) as it is given: leaving it so keeps
     // nothing.
@@ -35,6 +38,7 @@ private:
     const Canvas& canvas_;
     BackgroundWriter& writer_;
     std::string folder_;
+    std::function<std::time_t()> now_;
     int page_ = 1;
     std::unordered_set<std::uint64_t> known_;  // pictures given or kept already
 };

@@ -1,5 +1,7 @@
 #pragma once
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "main/Settings.h"
@@ -33,6 +35,8 @@ struct Services {
     Settings settings{};
     // Where the page in progress is kept between runs; empty: nowhere (tests).
     std::string stateDirectory{};
+    // The date and time the kept pictures are named by; tests give one that only their clock moves.
+    std::function<std::time_t()> wallClock = [] { return std::time(nullptr); };
 };
 
 }  // namespace cg

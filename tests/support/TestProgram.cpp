@@ -32,9 +32,13 @@ ProgramDirectory::~ProgramDirectory() {
     fs::remove_all(root_, ignored);
 }
 
+// Kept pictures are named by a date that only the test's clock moves, so a minute never turns
+// between two steps of a test by chance.
 TestProgram::TestProgram(ProgramDirectory::Assets assets, Settings settings, std::string stateDirectory) : directory(assets) {
-    app = std::make_unique<Application>(
-        Services{platform, sound, music, printer, shell, directory.Path(), directory.UserData(), nullptr, settings, std::move(stateDirectory)});
+    constexpr std::time_t kTestDate = 1796468400;  // 2026-12-05 11:00 UTC
+    app = std::make_unique<Application>(Services{platform, sound, music, printer, shell, directory.Path(), directory.UserData(), nullptr,
+                                                 settings, std::move(stateDirectory),
+                                                 [this] { return kTestDate + std::time_t(platform.NowMs() / 1000); }});
 }
 
 TestProgram::TestProgram(WithoutUserData) {
