@@ -95,9 +95,9 @@ void Canvas::SetAutoRedraw(bool on) {
     Changed();
 }
 
-void Canvas::PaintPixel(int x, int y, Colour colour) {
+void Canvas::PaintStoredPixel(int x, int y, Pixel pixel) {
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;
-    (autoRedraw_ ? image_ : screen_)[std::size_t(y) * kWidth + std::size_t(x)] = PixelOf(colour);
+    (autoRedraw_ ? image_ : screen_)[std::size_t(y) * kWidth + std::size_t(x)] = pixel;
     Changed({x, y, x + 1, y + 1});
 }
 

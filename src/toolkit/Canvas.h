@@ -45,7 +45,9 @@ public:
 
     // One pixel through the device context: into the image while AutoRedraw is on, otherwise
     // straight to the screen. A pixel outside the canvas paints nothing.
-    void PaintPixel(int x, int y, Colour colour);
+    // Inline, so the colour becomes a stored pixel where it is known: the wipe paints 450 000
+    // pixels a pass, and a colour handed through a call costs a third again as much.
+    void PaintPixel(int x, int y, Colour colour) { PaintStoredPixel(x, y, PixelOf(colour)); }
 
     // The image is kept as stored pixels (PixelOf, alpha zero) rather than as Colours: the fill
     // compares and paints four words at a time, and the history, the checkpoint and the screen
@@ -56,6 +58,8 @@ public:
     const std::vector<Pixel>& ImagePixels() const { return image_; }
 
 private:
+    void PaintStoredPixel(int x, int y, Pixel pixel);
+
     std::vector<Pixel> image_;
     std::vector<Pixel> screen_;
     bool autoRedraw_ = true;
