@@ -29,12 +29,28 @@ e2e_any_alive() {
     return 1
 }
 
+# Daemons started on the test's behalf that left its process tree: session buses that desktop
+# libraries launched for the program, and the portals those buses started (the document portal
+# mounts itself in the test's runtime folder, which could then not be removed).
+e2e_stray_daemons() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        case "$(cat "/proc/$pid/comm" 2>/dev/null)" in
+            dbus-daemon | xdg-desktop-por* | xdg-document-po* | xdg-permission-* ) ;;
+            *) continue ;;
+        esac
+        tr '\0' '\n' <"$environ" 2>/dev/null | grep -q "^XDG_RUNTIME_DIR=$E2E_TMP" && echo "$pid"
+    done
+}
+
 e2e_cleanup() {
-    local own
-    own=$(e2e_own_processes)
+    local own mount
+    own="$(e2e_own_processes) $(e2e_stray_daemons)"
     # Asked to end first (the program then gives the desktop its keys back, an X server removes its
     # lock file); whatever is still there two seconds later is ended without asking.
-    if [ -n "$own" ]; then
+    if [ -n "${own// /}" ]; then
         kill $own 2>/dev/null || true
         for _ in $(seq 20); do
             e2e_any_alive $own || break
@@ -43,6 +59,10 @@ e2e_cleanup() {
         kill -KILL $own 2>/dev/null || true
     fi
     wait 2>/dev/null || true
+    # A portal ended without unmounting leaves its mount behind.
+    for mount in $(findmnt -rn -o TARGET | grep "^$E2E_TMP/" | sort -r); do
+        fusermount3 -u -z "$mount" 2>/dev/null || fusermount -u -z "$mount" 2>/dev/null || umount -l "$mount" 2>/dev/null || true
+    done
     chmod -R u+rwX "$E2E_TMP" 2>/dev/null || true  # a test's unreadable folders
     rm -rf "$E2E_TMP"
 }
