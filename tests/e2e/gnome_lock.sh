@@ -123,10 +123,18 @@ expect_desktop_keys() {
     if [ "$(e2e_region_differs "$G/shots/close.png" 400x140+312+259 "$E2E_BIN/PICTURE/CTRLX.JPG")" = 0 ]; then state=yes; else state=no; fi
     [ "$state" = "$1" ] || e2e_fail "run $RUN: Alt+F4, expected the question whether to leave: $1"
     if [ "$1" = yes ]; then
-        g_key click 610 434
-        sleep 0.5
-        e2e_gnome_shot "$G/shots/close.png"
-        [ "$(e2e_region_differs "$G/shots/close.png" 400x140+312+259 "$E2E_BIN/PICTURE/CTRLX.JPG")" != 0 ] || e2e_fail "run $RUN: No did not close the question"
+        # A loaded machine may take a few seconds to show the answer; a click that the remote
+        # desktop lost on the way (GNOME 48 under load, once) is given once more.
+        local closed=no
+        for _ in 1 2; do
+            g_key click 610 434
+            for _ in $(seq 15); do
+                sleep 0.2
+                e2e_gnome_shot "$G/shots/close.png"
+                [ "$(e2e_region_differs "$G/shots/close.png" 400x140+312+259 "$E2E_BIN/PICTURE/CTRLX.JPG")" = 0 ] || { closed=yes; break 2; }
+            done
+        done
+        [ $closed = yes ] || e2e_fail "run $RUN: No did not close the question"
     fi
     # The switcher shows while Alt is held.
     g_key down Alt_L
