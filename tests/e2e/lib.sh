@@ -41,8 +41,10 @@ e2e_stray_daemons() {
             dbus-daemon | xdg-desktop-por* | xdg-document-po* | xdg-permission-* ) ;;
             *) continue ;;
         esac
-        tr '\0' '\n' <"$environ" 2>/dev/null | grep -q "^XDG_RUNTIME_DIR=$E2E_TMP" && echo "$pid"
+        [ -r "$environ" ] || continue  # another user's: not started for this test
+        { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -q "^XDG_RUNTIME_DIR=$E2E_TMP" && echo "$pid"
     done
+    return 0
 }
 
 e2e_cleanup() {
