@@ -5,10 +5,6 @@
 #include "ui/Assets.h"
 
 namespace cg {
-namespace {
-
-
-}  // namespace
 
 BucketTool::BucketTool(Canvas& canvas, CanvasHistory& history, CurrentColour colour, const EffectSound& sounds)
     : canvas_(canvas), history_(history), colour_(std::move(colour)), sounds_(sounds) {}
@@ -18,8 +14,8 @@ void BucketTool::Press(MouseButton button, int x, int y) {
         canvas_.SetFillColour(colour_());
         const std::optional<Colour> pressed = canvas_.ColourAt(x, y);
         if (pressed && IsOutline(*pressed)) return;  // no fill and no sound
-        const CanvasChange fill(history_);
-        canvas_.FloodFill(x, y);
+        std::vector<RowSpan> painted;
+        if (const std::optional<Colour> was = canvas_.FloodFill(x, y, &painted)) history_.RecordFill(std::move(painted), *was);
     }
     // The splash also answers a right or middle press, which fills nothing.
     sounds_.Play(asset::kSplashSound);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 #include <new>
+#include <tuple>
 
 #include "toolkit/PixelRuns.h"
 
@@ -35,21 +36,54 @@ ScreenRect Difference(const std::vector<Pixel>& a, const std::vector<Pixel>& b) 
     return {left, top, right, bottom};
 }
 
+// Run-length encoding of pixels in row order, a run going on across the end of a row.
 template <class Run>
-std::vector<Run> Encode(const std::vector<Pixel>& pixels, const ScreenRect& area) {
-    std::vector<Run> runs;
-    for (int y = area.top; y < area.bottom; ++y) {
-        const Pixel* row = Row(pixels, y);
-        for (int x = area.left; x < area.right;) {
-            const int end = RunEnd(row, x, area.right);
-            // A run goes on across the end of a row.
-            if (!runs.empty() && runs.back().pixel == row[x]) runs.back().count += std::uint32_t(end - x);
-            else runs.push_back({std::uint32_t(end - x), row[x]});
+class RunList {
+public:
+    void Add(std::uint32_t count, Pixel pixel) {
+        if (!runs_.empty() && runs_.back().pixel == pixel) runs_.back().count += count;
+        else runs_.push_back({count, pixel});
+    }
+    void AddRow(const Pixel* row, int from, int to) {
+        for (int x = from; x < to;) {
+            const int end = RunEnd(row, x, to);
+            Add(std::uint32_t(end - x), row[x]);
             x = end;
         }
     }
-    runs.shrink_to_fit();
-    return runs;
+    std::vector<Run> Take() {
+        runs_.shrink_to_fit();
+        return std::move(runs_);
+    }
+
+private:
+    std::vector<Run> runs_;
+};
+
+template <class Run>
+std::vector<Run> Encode(const std::vector<Pixel>& pixels, const ScreenRect& area) {
+    RunList<Run> runs;
+    for (int y = area.top; y < area.bottom; ++y) runs.AddRow(Row(pixels, y), area.left, area.right);
+    return runs.Take();
+}
+
+// The runs of `area` as it was before a fill: as the picture is now, except in the spans the fill
+// painted (sorted by row, then by left end), which held `was`.
+template <class Run>
+std::vector<Run> EncodeBeforeFill(const std::vector<Pixel>& now, const ScreenRect& area, const std::vector<RowSpan>& painted, Pixel was) {
+    RunList<Run> runs;
+    auto span = painted.begin();
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Pixel* row = Row(now, y);
+        int x = area.left;
+        for (; span != painted.end() && span->y == y; ++span) {
+            runs.AddRow(row, x, span->left);
+            runs.Add(std::uint32_t(span->right - span->left), was);
+            x = span->right;
+        }
+        runs.AddRow(row, x, area.right);
+    }
+    return runs.Take();
 }
 
 template <class Run>
@@ -72,31 +106,52 @@ void CanvasHistory::TrackPage(std::function<int()> current, std::function<void(i
 void CanvasHistory::BeginStep() {
     EndStep();
     try {
-        before_ = Snapshot{canvas_.ImagePixels(), CurrentPage()};
+        before_.assign(canvas_.ImagePixels().begin(), canvas_.ImagePixels().end());
+        beforePage_ = CurrentPage();
     } catch (const std::bad_alloc&) {
         // Without the picture as it was, the change cannot be taken back, nor anything before it.
-        before_.reset();
+        beforePage_.reset();
         ForgetAll();
     }
 }
 
 void CanvasHistory::EndStep() {
-    if (!before_) return;
-    Snapshot before = std::move(*before_);
-    before_.reset();
+    if (!beforePage_) return;
+    const int page = *beforePage_;
+    beforePage_.reset();
     try {
-        const ScreenRect area = Difference(before.pixels, canvas_.ImagePixels());
-        if (area.Empty() && before.page == CurrentPage()) return;
-        Step step{area, Encode<Run>(before.pixels, area), before.page};
-        for (const Step& s : undone_) bytesHeld_ -= s.Bytes();
-        undone_.clear();
-        Store(done_, std::move(step));
+        const ScreenRect area = Difference(before_, canvas_.ImagePixels());
+        if (area.Empty() && page == CurrentPage()) return;
+        Record(Step{area, Encode<Run>(before_, area), page});
     } catch (const std::bad_alloc&) {
         // A change that cannot be recorded leaves the steps before it pointing at a picture that
         // no longer is: they go too.
         ForgetAll();
     }
     Notify();
+}
+
+void CanvasHistory::RecordFill(std::vector<RowSpan> painted, Colour was) {
+    EndStep();
+    if (painted.empty()) return;
+    try {
+        std::sort(painted.begin(), painted.end(), [](const RowSpan& a, const RowSpan& b) { return std::tie(a.y, a.left) < std::tie(b.y, b.left); });
+        ScreenRect area{W, painted.front().y, 0, painted.back().y + 1};
+        for (const RowSpan& span : painted) {
+            area.left = std::min(area.left, span.left);
+            area.right = std::max(area.right, span.right);
+        }
+        Record(Step{area, EncodeBeforeFill<Run>(canvas_.ImagePixels(), area, painted, PixelOf(was)), CurrentPage()});
+    } catch (const std::bad_alloc&) {
+        ForgetAll();
+    }
+    Notify();
+}
+
+void CanvasHistory::Record(Step step) {
+    for (const Step& s : undone_) bytesHeld_ -= s.Bytes();
+    undone_.clear();
+    Store(done_, std::move(step));
 }
 
 bool CanvasHistory::Undo() { return MoveNewest(done_, undone_); }

@@ -30,7 +30,11 @@ public:
     // The change is over: what differs becomes one step, and whatever could be redone is gone.
     // A change that changed nothing is no step. Without an open step, nothing happens.
     void EndStep();
-    bool StepOpen() const { return before_.has_value(); }
+    bool StepOpen() const { return beforePage_.has_value(); }
+    // A flood fill as a step of its own, known by what it painted rather than by comparing
+    // pictures, so that the commonest big change copies no picture: only the `painted` runs
+    // changed, and each held `was`. A step still open is ended first.
+    void RecordFill(std::vector<RowSpan> painted, Colour was);
 
     bool CanUndo() const { return !done_.empty(); }
     bool CanRedo() const { return !undone_.empty(); }
@@ -60,11 +64,9 @@ private:
         int page = 0;
         std::size_t Bytes() const { return runs.capacity() * sizeof(Run) + sizeof(Step); }
     };
-    struct Snapshot {
-        std::vector<Pixel> pixels;
-        int page = 0;
-    };
 
+    // A new step, taken back to by undo; whatever could be redone is gone.
+    void Record(Step step);
     bool MoveNewest(std::deque<Step>& from, std::deque<Step>& to);
     // Puts the step's pixels and page on the canvas and keeps the canvas's own in their place.
     bool Swap(Step& step);
@@ -80,7 +82,11 @@ private:
     std::size_t budget_;
     std::function<int()> currentPage_;
     std::function<void(int)> restorePage_;
-    std::optional<Snapshot> before_;
+    // The picture as it was when the open step began, and its page while a step is open. The
+    // pixels' buffer stays from one step to the next: a fresh one for every fill would cost the
+    // kernel a page fault for each of its 450 pages.
+    std::vector<Pixel> before_;
+    std::optional<int> beforePage_;
     std::deque<Step> done_;    // oldest first
     std::deque<Step> undone_;  // taken back last at the back
     std::size_t bytesHeld_ = 0;

@@ -60,11 +60,13 @@ std::optional<Colour> Canvas::ColourAt(int x, int y) const {
     return ColourOf(image_[std::size_t(y) * kWidth + std::size_t(x)]);
 }
 
-void Canvas::FloodFill(int x, int y) {
+std::optional<Colour> Canvas::FloodFill(int x, int y, std::vector<RowSpan>* painted) {
     const std::optional<Colour> area = ColourAt(x, y);
-    if (!area) return;
-    ScreenRect painted;
-    if (FloodFillSurface(image_.data(), kWidth, kHeight, x, y, *area, fillColour_, &painted) > 0) Changed(painted);
+    if (!area) return std::nullopt;
+    ScreenRect rows;
+    if (FloodFillSurface(image_.data(), kWidth, kHeight, x, y, *area, fillColour_, &rows, painted) == 0) return std::nullopt;
+    Changed(rows);
+    return area;
 }
 
 void Canvas::Line(double x1, double y1, double x2, double y2) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "toolkit/Control.h"
+#include "toolkit/FloodFill.h"
 
 namespace cg {
 
@@ -31,8 +32,10 @@ public:
     void SetFillColour(Colour colour) { fillColour_ = colour; }
     void SetPenColour(Colour colour) { penColour_ = colour; }
 
-    // Paints the 4-connected area of one colour that holds (x, y) with the fill colour.
-    void FloodFill(int x, int y);
+    // Paints the 4-connected area of one colour that holds (x, y) with the fill colour. Returns
+    // the colour painted over, none when nothing changed; `painted`, when given, receives the runs
+    // of each row painted.
+    std::optional<Colour> FloodFill(int x, int y, std::vector<RowSpan>* painted = nullptr);
 
     // Replaces the image pixels of `part` (within the canvas) with stored `pixels`, row by row.
     void WriteImage(const ScreenRect& part, const std::vector<Pixel>& pixels);

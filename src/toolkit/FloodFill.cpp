@@ -91,7 +91,7 @@ struct Pending {
 }  // namespace
 
 std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y, Colour seedColour, Colour fillColour,
-                              ScreenRect* paintedArea) {
+                              ScreenRect* paintedArea, std::vector<RowSpan>* spans) {
     if (paintedArea != nullptr) *paintedArea = ScreenRect{};
     if (pixels == nullptr || width <= 0 || height <= 0) return 0;
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
@@ -117,6 +117,7 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
         const int left = PaintLeft(row, x - 1, seed, fill);
         const int right = PaintRight(row, x, width, seed, fill) - 1;
         painted += right - left + 1;
+        if (spans != nullptr) spans->push_back({y, left, right + 1});
         stack.push_back({y - 1, left, right, -1});
         p = {y + 1, left, right, 1};
     }
@@ -136,6 +137,7 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
                 const int left = i == p.left ? PaintLeft(row, i - 1, seed, fill) : i;
                 const int right = PaintRight(row, i, width, seed, fill) - 1;
                 painted += right - left + 1;
+                if (spans != nullptr) spans->push_back({p.y, left, right + 1});
                 if (more) stack.push_back(next);
                 next = {p.y + p.dy, left, right, p.dy};
                 more = true;

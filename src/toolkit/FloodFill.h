@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "toolkit/Colour.h"
 #include "toolkit/ScreenRect.h"
@@ -11,8 +12,13 @@ namespace cg {
 // neighbours do not connect. A start outside the buffer, or on another colour, changes nothing;
 // so does seed == fill. A scanline span fill with an explicit stack, so the deepest area costs no
 // recursion. Returns the number of pixels painted; `painted`, when given, receives the rows that
-// hold them, across the whole width (empty when none), so only those need showing again.
+// hold them, across the whole width (empty when none), so only those need showing again; `spans`,
+// when given, receives each run of a row painted, in no particular order, so that what changed is
+// known without comparing pictures.
+struct RowSpan {
+    int y, left, right;  // pixels [left, right) of row y
+};
 std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y, Colour seed, Colour fill,
-                              ScreenRect* painted = nullptr);
+                              ScreenRect* painted = nullptr, std::vector<RowSpan>* spans = nullptr);
 
 }  // namespace cg

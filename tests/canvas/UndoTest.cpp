@@ -275,5 +275,51 @@ TEST_F(History, AChangeThatChangesNothingIsNoStepAndAStepTooLargeForTheBudgetIsN
     EXPECT_EQ(history.BytesHeld(), 0u);
 }
 
+// A fill recorded by the runs it painted is the very step that comparing the pictures gives, on a
+// page where the area has holes, wraps round shapes, and meets pixels already of the fill colour.
+TEST(FillHistory, AFillKnownByWhatItPaintedIsTheStepComparingPicturesGives) {
+    constexpr Colour kBlack{0, 0, 0}, kGreen{0, 160, 0};
+    const PictureRef page = test::PageBuilder()
+                                .Frame(100, 100, 400, 300, kBlack)
+                                .Rect(150, 150, 200, 200, kGreen)
+                                .Frame(250, 120, 380, 280, kBlack)
+                                .Frame(280, 150, 350, 250, kBlack)
+                                .Rect(250, 200, 251, 210, Colour{255, 255, 255})
+                                .Rect(0, 500, Canvas::kWidth - 1, 500, kBlack)
+                                .Build();
+    HeadlessPlatform platform;
+    Window window(platform);
+    Canvas& canvas = window.AddCanvas("canvas");
+    canvas.SetSize(Canvas::kWidth, Canvas::kHeight);
+    canvas.SetFillColour(kGreen);
+    const struct {
+        int x, y;
+    } starts[] = {{5, 5}, {120, 120}, {300, 200}, {700, 599}};
+    for (const auto [x, y] : starts) {
+        canvas.SetPicture(page);
+        const auto before = canvas.ImagePixels();
+        CanvasHistory compared(canvas);
+        compared.BeginStep();
+        canvas.FloodFill(x, y);
+        compared.EndStep();
+        const auto after = canvas.ImagePixels();
+        ASSERT_NE(after, before) << x << "," << y;
+        const std::size_t bytes = compared.BytesHeld();
+        ASSERT_TRUE(compared.Undo());
+
+        CanvasHistory known(canvas);
+        std::vector<RowSpan> painted;
+        const std::optional<Colour> was = canvas.FloodFill(x, y, &painted);
+        ASSERT_EQ(was, (Colour{255, 255, 255}));
+        known.RecordFill(std::move(painted), *was);
+        EXPECT_EQ(canvas.ImagePixels(), after);
+        EXPECT_EQ(known.BytesHeld(), bytes) << x << "," << y;
+        ASSERT_TRUE(known.Undo());
+        EXPECT_EQ(canvas.ImagePixels(), before) << x << "," << y;
+        ASSERT_TRUE(known.Redo());
+        EXPECT_EQ(canvas.ImagePixels(), after) << x << "," << y;
+    }
+}
+
 }  // namespace
 }  // namespace cg

@@ -114,11 +114,19 @@ TEST(FloodFill, AgreesWithThePixelByPixelDefinitionOnNoiseAndReportsWhatItPainte
                 for (int py = 0; py < h; ++py)
                     for (int pxi = 0; pxi < w; ++pxi)
                         if (px[std::size_t(py) * w + pxi] != expected[std::size_t(py) * w + pxi]) changed = changed.Union({0, py, w, py + 1});
+                const std::vector<Pixel> original = px;
                 ScreenRect painted{-1, -1, -1, -1};
-                EXPECT_EQ(FloodFillSurface(px.data(), w, h, x, y, seed, kGreen, &painted), n) << w << "x" << h;
+                std::vector<RowSpan> spans;
+                EXPECT_EQ(FloodFillSurface(px.data(), w, h, x, y, seed, kGreen, &painted, &spans), n) << w << "x" << h;
                 EXPECT_EQ(px, expected) << w << "x" << h << " density " << density << " from " << x << "," << y;
                 if (n > 0) EXPECT_EQ(painted, changed) << w << "x" << h << " from " << x << "," << y;
                 else EXPECT_TRUE(painted.Empty());
+                // The spans hold every pixel that changed, once, and nothing else.
+                std::vector<int> timesInASpan(px.size(), 0);
+                for (const RowSpan& span : spans)
+                    for (int sx = span.left; sx < span.right; ++sx) ++timesInASpan[std::size_t(span.y) * w + sx];
+                for (std::size_t i = 0; i < px.size(); ++i)
+                    ASSERT_EQ(timesInASpan[i], original[i] != px[i] ? 1 : 0) << w << "x" << h << " pixel " << i;
             }
         }
     }
