@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
+#include "toolkit/PixelRuns.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace cg {
 namespace {
 
@@ -12,6 +18,14 @@ constexpr std::uint32_t kLanes = 0x00FF00FFu;
 constexpr std::uint32_t kHalf = 0x00800080u;
 
 std::uint32_t Weighted(std::uint32_t rb, std::uint32_t ga) { return ((rb >> 8) & kLanes) | (ga & ~kLanes); }
+
+// Two pixels blended byte by byte, a by 256 - w and b by w: the same sums as the blends of whole
+// rows below.
+std::uint32_t Blend(std::uint32_t a, std::uint32_t b, std::uint32_t w) {
+    const std::uint32_t rb = kHalf + (a & kLanes) * (256 - w) + (b & kLanes) * w;
+    const std::uint32_t ga = kHalf + ((a >> 8) & kLanes) * (256 - w) + ((b >> 8) & kLanes) * w;
+    return Weighted(rb, ga);
+}
 
 // The first index in [from, to) for which pred holds, pred being false then true along the range.
 template <typename Pred>
@@ -111,6 +125,13 @@ SceneScaler::SceneScaler(int sceneWidth, int sceneHeight, int screenWidth, int s
             rightByteWeights_.push_back(next);
         }
     }
+    screenFrom_.assign(std::size_t(sceneWidth) + 1, area_.Width());
+    screenUntil_.assign(std::size_t(sceneWidth) + 1, area_.Width());
+    for (int x = 0, j = 0, k = 0; x < area_.Width(); ++x) {
+        const int first = across_.first[std::size_t(x)], last = first + across_.Taps(x) - 1;
+        for (; j <= first; ++j) screenFrom_[std::size_t(j)] = x;
+        for (; k <= last; ++k) screenUntil_[std::size_t(k)] = x;
+    }
 }
 
 std::vector<ScreenRect> SceneScaler::Bars() const {
@@ -171,6 +192,7 @@ void SceneScaler::ScaleRow(const Pixel* sceneRow, int left, int right, std::uint
         ToScreenOrder(sceneRow + left, right - left, out);
         return;
     }
+    if (ScaleRowOfRuns(sceneRow, left, right, out)) return;
     // Enlarged, each screen pixel blends a scene pixel with the next one (by nothing when it lies
     // within one). The scene's pixels are put in the screen's order once, before they are spread;
     // each screen pixel's pair is gathered, then all are blended byte by byte in one loop that
@@ -194,16 +216,72 @@ void SceneScaler::ScaleRow(const Pixel* sceneRow, int left, int right, std::uint
         o[i] = std::uint8_t(std::uint16_t(std::uint16_t(a[i] * leftWeights[i]) + std::uint16_t(b[i] * rightWeights[i]) + 128u) >> 8);
 }
 
+bool SceneScaler::ScaleRowOfRuns(const Pixel* sceneRow, int left, int right, std::uint32_t* out) {
+    const int from = across_.first[std::size_t(left)];
+    const int to = across_.first[std::size_t(right) - 1] + across_.Taps(right - 1);
+    // Filling pays once runs average several screen pixels; a row of detail is left to the
+    // blend of every pixel, which is vector code.
+    const int mostRuns = (to - from) / 4 + 1;
+    runStarts_.clear();
+    for (int j = from; j < to; j = RunEnd(sceneRow, j, to)) {
+        if (int(runStarts_.size()) == mostRuns) return false;
+        runStarts_.push_back(j);
+    }
+    runStarts_.push_back(to);
+    const auto blendUpTo = [&](int& x, int end) {
+        for (; x < end; ++x) {
+            const int first = across_.first[std::size_t(x)];
+            const std::uint32_t a = ToScreen(sceneRow[first]);
+            const std::uint32_t next = rightByteWeights_[std::size_t(x) * 4];
+            out[x - left] = next == 0 ? a : Blend(a, ToScreen(sceneRow[first + 1]), next);
+        }
+    };
+    int x = left;
+    for (std::size_t r = 0; r + 1 < runStarts_.size(); ++r) {
+        const int start = runStarts_[r], end = runStarts_[r + 1];
+        // The screen pixels that read nothing but this run.
+        const int within = std::max(x, screenFrom_[std::size_t(start)]), beyond = std::min(right, screenUntil_[std::size_t(end)]);
+        blendUpTo(x, within);
+        if (beyond > x) {
+            std::fill(out + (x - left), out + (beyond - left), ToScreen(sceneRow[start]));
+            x = beyond;
+        }
+    }
+    blendUpTo(x, right);
+    return true;
+}
+
 namespace {
 
-// Two rows blended byte by byte in 16 bits, the same sums as the packed ones, which compilers
-// turn into vector code.
+// Two rows blended byte by byte in 16 bits, the same sums as the packed ones. Where the rows
+// agree, as they do over most of a flat picture, the blend is the pixels themselves.
 void BlendRows(const std::uint32_t* upper, const std::uint32_t* lower, std::uint16_t upperWeight, std::uint16_t lowerWeight,
                std::uint32_t* out, int width) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+    const __m128i wu = _mm_set1_epi16(short(upperWeight)), wl = _mm_set1_epi16(short(lowerWeight));
+    const auto blend = [&](__m128i a, __m128i b) {
+        const __m128i sum = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(a, wu), _mm_mullo_epi16(b, wl)), half);
+        return _mm_srli_epi16(sum, 8);
+    };
+    for (; x + 4 <= width; x += 4) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + x));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + x));
+        __m128i* to = reinterpret_cast<__m128i*>(out + x);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(a, b)) == 0xFFFF) {
+            _mm_storeu_si128(to, a);
+            continue;
+        }
+        const __m128i low = blend(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+        const __m128i high = blend(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+        _mm_storeu_si128(to, _mm_packus_epi16(low, high));
+    }
+#endif
     const auto* a = reinterpret_cast<const std::uint8_t*>(upper);
     const auto* b = reinterpret_cast<const std::uint8_t*>(lower);
     auto* o = reinterpret_cast<std::uint8_t*>(out);
-    for (int i = 0; i < width * 4; ++i) {
+    for (int i = x * 4; i < width * 4; ++i) {
         const std::uint16_t sum = std::uint16_t(std::uint16_t(a[i] * upperWeight) + std::uint16_t(b[i] * lowerWeight) + 128u);
         o[i] = std::uint8_t(sum >> 8);
     }

@@ -65,6 +65,10 @@ private:
     };
 
     void ScaleRow(const Pixel* sceneRow, int left, int right, std::uint32_t* out);
+    // Enlarged across, a row of a few runs of one colour (a colouring page, a flat background):
+    // the screen pixels that lie within a run are filled, and only those across the edge between
+    // two runs are blended. False, having drawn nothing, for a row of too many runs to gain.
+    bool ScaleRowOfRuns(const Pixel* sceneRow, int left, int right, std::uint32_t* out);
     std::uint32_t ToScreen(std::uint32_t p) const;
     void ToScreenOrder(const Pixel* scene, int count, std::uint32_t* out) const;
 
@@ -82,6 +86,10 @@ private:
     // weights, repeated for each of a pixel's four bytes.
     std::vector<std::uint32_t> leftOfPair_, rightOfPair_;
     std::vector<std::uint16_t> leftByteWeights_, rightByteWeights_;
+    // Enlarged across, per scene pixel j and one past the last: the first screen pixel that reads
+    // no scene pixel before j, and the first that reads j or beyond as its last.
+    std::vector<int> screenFrom_, screenUntil_;
+    std::vector<int> runStarts_;  // of the row being scaled
 };
 
 }  // namespace cg

@@ -75,6 +75,87 @@ TEST(SceneScaler, ScalingOnlyTheChangedPartsGivesTheWholeFramesPixels) {
     }
 }
 
+// The scaling's definition, written plainly: along one axis, per screen pixel, each source pixel
+// it covers with its share in 256ths, the shares being the rounded running sum of the cover (so
+// they add up to 256); a share that rounds to nothing is not read.
+std::vector<std::vector<std::pair<int, int>>> Shares(int source, int screen) {
+    auto shares = std::vector<std::vector<std::pair<int, int>>>(std::size_t(screen));
+    for (int i = 0; i < screen; ++i) {
+        const long low = long(i) * source, high = long(i + 1) * source;
+        int given = 0;
+        for (long j = low / screen; j * screen < high; ++j) {
+            const int upTo = int((std::min(high, (j + 1) * screen) - low) * 256 + source / 2) / source;
+            if (upTo > given) shares[std::size_t(i)].push_back({int(j), upTo - given});
+            given = upTo;
+        }
+    }
+    return shares;
+}
+
+// A scene like the real ones: flat areas, outlines, runs of every length up to a dozen pixels,
+// lone pixels, rows that differ from the next only here and there, and a block of noise.
+std::vector<Pixel> DrawingScene() {
+    std::mt19937 random(11);
+    std::vector<Pixel> scene(std::size_t(kSceneWidth) * kSceneHeight);
+    for (int y = 0; y < kSceneHeight; ++y)
+        for (int x = 0; x < kSceneWidth; ++x) scene[std::size_t(y) * kSceneWidth + std::size_t(x)] = y < 300 ? 0x00FFC080u : 0x0030C040u;
+    const auto at = [&](int x, int y) -> Pixel& { return scene[std::size_t(y) * kSceneWidth + std::size_t(x)]; };
+    for (int y = 29; y < 629; ++y)
+        for (int x = 30; x < 780; ++x) at(x, y) = 0x00FFFFFFu;
+    for (int y = 40; y < 620; y += 23)
+        for (int x = 40; x < 770; ++x) at(x, y + (x / 7) % 5) = 0;  // stepped outlines
+    for (int y = 100; y < 400; ++y)
+        for (int x = 100, length = 1; x + length < 700; x += length, length = length % 12 + 1) at(x, y) = Pixel(length * 0x00101010u);
+    for (int i = 0; i < 3000; ++i) at(int(random() % kSceneWidth), int(random() % kSceneHeight)) = random() & 0x00FFFFFFu;
+    for (int y = 650; y < 760; ++y)
+        for (int x = 800; x < 1000; ++x) at(x, y) = random() & 0x00FFFFFFu;
+    return scene;
+}
+
+// Whatever way a row is drawn (runs filled, detail blended pixel by pixel, rows that agree
+// copied, reduced by many pixels at once), each screen pixel is the one the definition gives:
+// across first, rounded to a byte, then down.
+TEST(SceneScaler, EveryScreenPixelIsTheOneTheDefinitionGives) {
+    const std::vector<Pixel> scene = DrawingScene();
+    const struct {
+        int width, height;
+    } screens[] = {{1920, 1080}, {3840, 2160}, {1280, 800}, {1366, 768}, {800, 600}, {1280, 1024}, {1600, 900}, {2560, 1440}};
+    for (const auto [width, height] : screens) {
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        SceneScaler scaler(kSceneWidth, kSceneHeight, width, height, SceneScaler::RedAt::LowByte);
+        Screen screen(width, height);
+        ScaleWhole(scaler, scene, screen);
+        const ScreenRect area = scaler.Area();
+        const auto across = Shares(kSceneWidth, area.Width()), down = Shares(kSceneHeight, area.Height());
+        // Each scene row scaled across, in bytes.
+        std::vector<std::vector<std::uint8_t>> rows(kSceneHeight);
+        const auto rowAcross = [&](int y) -> const std::vector<std::uint8_t>& {
+            std::vector<std::uint8_t>& row = rows[std::size_t(y)];
+            if (!row.empty()) return row;
+            row.resize(std::size_t(area.Width()) * 3);
+            for (int x = 0; x < area.Width(); ++x)
+                for (int byte = 0; byte < 3; ++byte) {
+                    int sum = 128;
+                    for (const auto& [j, share] : across[std::size_t(x)]) sum += int(scene[std::size_t(y) * kSceneWidth + std::size_t(j)] >> (8 * byte) & 0xFFu) * share;
+                    row[std::size_t(x) * 3 + std::size_t(byte)] = std::uint8_t(sum >> 8);
+                }
+            return row;
+        };
+        std::size_t differing = 0;
+        for (int y = 0; y < area.Height(); ++y)
+            for (int x = 0; x < area.Width(); ++x) {
+                std::uint32_t expected = 0xFF000000u;
+                for (int byte = 0; byte < 3; ++byte) {
+                    int sum = 128;
+                    for (const auto& [j, share] : down[std::size_t(y)]) sum += rowAcross(j)[std::size_t(x) * 3 + std::size_t(byte)] * share;
+                    expected |= std::uint32_t(sum >> 8) << (8 * byte);
+                }
+                differing += screen.pixels[std::size_t(y + area.top) * std::size_t(width) + std::size_t(x + area.left)] != expected;
+            }
+        EXPECT_EQ(differing, 0u);
+    }
+}
+
 // Fitted with its aspect kept and centred; the bars and the scene together cover the screen once.
 TEST(SceneScaler, TheSceneIsCentredWithItsAspectKeptAndTheBarsCoverTheRest) {
     const struct {
