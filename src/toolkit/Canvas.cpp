@@ -63,9 +63,15 @@ std::optional<Colour> Canvas::ColourAt(int x, int y) const {
 std::optional<Colour> Canvas::FloodFill(int x, int y, std::vector<RowSpan>* painted) {
     const std::optional<Colour> area = ColourAt(x, y);
     if (!area) return std::nullopt;
-    ScreenRect rows;
-    if (FloodFillSurface(image_.data(), kWidth, kHeight, x, y, *area, fillColour_, &rows, painted) == 0) return std::nullopt;
-    Changed(rows);
+    std::vector<RowSpan> own;
+    std::vector<RowSpan>& spans = painted != nullptr ? *painted : own;
+    spans.clear();
+    if (FloodFillSurface(image_.data(), kWidth, kHeight, x, y, *area, fillColour_, &spans) == 0) return std::nullopt;
+    // Only the box around what was painted is shown again: filling the sun redraws the sun, not
+    // every row it crosses from edge to edge.
+    ScreenRect box{kWidth, kHeight, 0, 0};
+    for (const RowSpan& span : spans) box = {std::min(box.left, span.left), std::min(box.top, span.y), std::max(box.right, span.right), std::max(box.bottom, span.y + 1)};
+    Changed(box);
     return area;
 }
 

@@ -91,8 +91,7 @@ struct Pending {
 }  // namespace
 
 std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y, Colour seedColour, Colour fillColour,
-                              ScreenRect* paintedArea, std::vector<RowSpan>* spans) {
-    if (paintedArea != nullptr) *paintedArea = ScreenRect{};
+                              std::vector<RowSpan>* spans) {
     if (pixels == nullptr || width <= 0 || height <= 0) return 0;
     if (x < 0 || y < 0 || x >= width || y >= height) return 0;
     if (seedColour == fillColour) return 0;
@@ -104,10 +103,6 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
     // Pixels only ever change from seed to fill, never back, so a painted pixel is never looked
     // at as part of the area again and every search ends.
     std::int64_t painted = 0;
-    // The rows painted. Each search row p.y - p.dy is painted (it is where the search came from),
-    // and a chain of searches walks one way, so looking where each chain ends finds both extremes
-    // without any cost per run.
-    int minY = y, maxY = y;
     std::vector<Pending> stack;
     stack.reserve(256);
 
@@ -153,8 +148,6 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
             p = next;
             continue;
         }
-        minY = std::min(minY, p.y - p.dy);
-        maxY = std::max(maxY, p.y - p.dy);
         if (!stack.empty()) {
             p = stack.back();
             stack.pop_back();
@@ -162,7 +155,6 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
             break;
         }
     }
-    if (paintedArea != nullptr) *paintedArea = ScreenRect{0, minY, width, maxY + 1};
     return painted;
 }
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "toolkit/Colour.h"
-#include "toolkit/ScreenRect.h"
 
 namespace cg {
 
@@ -11,14 +10,13 @@ namespace cg {
 // of exactly the colour `seed` that is 4-connected to (x, y) through pixels of `seed` becomes `fill`; nothing else changes. Diagonal
 // neighbours do not connect. A start outside the buffer, or on another colour, changes nothing;
 // so does seed == fill. A scanline span fill with an explicit stack, so the deepest area costs no
-// recursion. Returns the number of pixels painted; `painted`, when given, receives the rows that
-// hold them, across the whole width (empty when none), so only those need showing again; `spans`,
-// when given, receives each run of a row painted, in no particular order, so that what changed is
-// known without comparing pictures.
+// recursion. Returns the number of pixels painted; `spans`, when given, receives each run of a row
+// painted, in no particular order, so that what changed, and where, is known without comparing
+// pictures.
 struct RowSpan {
     int y, left, right;  // pixels [left, right) of row y
 };
 std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y, Colour seed, Colour fill,
-                              ScreenRect* painted = nullptr, std::vector<RowSpan>* spans = nullptr);
+                              std::vector<RowSpan>* spans = nullptr);
 
 }  // namespace cg

@@ -65,7 +65,7 @@ TEST(Redraw, AHoverChangeRedrawsOnlyThatButton) {
     d.ExpectSameAsComposedAfresh();
 }
 
-TEST(Redraw, AFillAndAStrokeRedrawOnlyTheRowsTheyTouched) {
+TEST(Redraw, AFillAndAStrokeRedrawOnlyTheBoxAroundWhatTheyTouched) {
     Drawn d;
     const ScreenRect canvas = d.f.controls().canvas.Bounds();
     // The sun of page 1, a closed area near the top of the canvas.
@@ -77,6 +77,7 @@ TEST(Redraw, AFillAndAStrokeRedrawOnlyTheRowsTheyTouched) {
     EXPECT_TRUE(canvas.Contains(changed[0]));
     EXPECT_TRUE(changed[0].Contains({canvas.left + 105, canvas.top + 97, canvas.left + 106, canvas.top + 98}));
     EXPECT_LT(changed[0].Height(), canvas.Height() / 3);
+    EXPECT_LT(changed[0].Width(), canvas.Width() / 3) << "the sun's rows from edge to edge";
     d.ExpectSameAsComposedAfresh();
 
     d.program.ClickOn(d.f.controls().pencilButton);

@@ -110,17 +110,10 @@ TEST(FloodFill, AgreesWithThePixelByPixelDefinitionOnNoiseAndReportsWhatItPainte
                 const Colour seed = ColourOf(px[std::size_t(y) * w + x]);
                 std::vector<Pixel> expected = px;
                 const std::int64_t n = ReferenceFill(expected, w, h, x, y, seed, kGreen);
-                ScreenRect changed;  // the rows the fill changes, across the whole width
-                for (int py = 0; py < h; ++py)
-                    for (int pxi = 0; pxi < w; ++pxi)
-                        if (px[std::size_t(py) * w + pxi] != expected[std::size_t(py) * w + pxi]) changed = changed.Union({0, py, w, py + 1});
                 const std::vector<Pixel> original = px;
-                ScreenRect painted{-1, -1, -1, -1};
                 std::vector<RowSpan> spans;
-                EXPECT_EQ(FloodFillSurface(px.data(), w, h, x, y, seed, kGreen, &painted, &spans), n) << w << "x" << h;
+                EXPECT_EQ(FloodFillSurface(px.data(), w, h, x, y, seed, kGreen, &spans), n) << w << "x" << h;
                 EXPECT_EQ(px, expected) << w << "x" << h << " density " << density << " from " << x << "," << y;
-                if (n > 0) EXPECT_EQ(painted, changed) << w << "x" << h << " from " << x << "," << y;
-                else EXPECT_TRUE(painted.Empty());
                 // The spans hold every pixel that changed, once, and nothing else.
                 std::vector<int> timesInASpan(px.size(), 0);
                 for (const RowSpan& span : spans)
