@@ -52,6 +52,26 @@ void BM_SwatchClickAndBackgroundFill(benchmark::State& state) {
 }
 BENCHMARK(BM_SwatchClickAndBackgroundFill)->Unit(benchmark::kMillisecond);
 
+// The worst page for a fill's step: stripes a pixel wide joined at alternate ends, so the area is
+// one winding corridor of 225 000 pixels and every row holds hundreds of the fill's runs. A swatch
+// click and that fill by turns in two colours, each with its frame.
+void BM_SwatchClickAndStripesFill(benchmark::State& state) {
+    BenchProgram program;
+    auto stripes = std::make_shared<Picture>(Canvas::kWidth, Canvas::kHeight, Colour{255, 255, 255});
+    for (int x = 1; x < Canvas::kWidth; x += 2)
+        for (int y = 0; y < Canvas::kHeight; ++y)
+            if (y != ((x / 2) % 2 == 0 ? 0 : Canvas::kHeight - 1)) stripes->SetColour(x, y, Colour{0, 0, 0});
+    program.controls().canvas.SetPicture(stripes);
+    program.ClickOn(program.controls().bucketButton);
+    std::size_t n = 0;
+    for (auto _ : state) {
+        program.ClickOn(*program.controls().swatches[n++ % 2 == 0 ? 3 : 5]);
+        FillAt(program, 0, 0);
+        program.window().RenderIfNeeded();
+    }
+}
+BENCHMARK(BM_SwatchClickAndStripesFill)->Unit(benchmark::kMillisecond);
+
 // What one change adds to the history.
 template <class Change>
 double BytesAddedBy(const CanvasHistory& history, Change change) {

@@ -15,7 +15,7 @@ void BucketTool::Press(MouseButton button, int x, int y) {
         const std::optional<Colour> pressed = canvas_.ColourAt(x, y);
         if (pressed && IsOutline(*pressed)) return;  // no fill and no sound
         std::vector<RowSpan> painted;
-        if (const std::optional<Colour> was = canvas_.FloodFill(x, y, &painted)) history_.RecordFill(std::move(painted), *was);
+        if (const std::optional<Colour> was = canvas_.FloodFill(x, y, &painted)) history_.RecordFill(painted, *was);
     }
     // The splash also answers a right or middle press, which fills nothing.
     sounds_.Play(asset::kSplashSound);

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <exception>
 #include <new>
-#include <tuple>
 
 #include "toolkit/PixelRuns.h"
 
@@ -68,20 +67,44 @@ std::vector<Run> Encode(const std::vector<Pixel>& pixels, const ScreenRect& area
 }
 
 // The runs of `area` as it was before a fill: as the picture is now, except in the spans the fill
-// painted (sorted by row, then by left end), which held `was`.
+// painted, which held `was`. A fill finds its spans in no order, and a page of stripes makes them
+// by the hundred thousand, so they are chained by row rather than sorted. A row of a few spans,
+// put in order, is encoded between and over them; a row of many is put back as it was in a row
+// of its own and encoded whole.
 template <class Run>
 std::vector<Run> EncodeBeforeFill(const std::vector<Pixel>& now, const ScreenRect& area, const std::vector<RowSpan>& painted, Pixel was) {
+    constexpr std::size_t kFewSpans = 32;
+    std::vector<int> firstOfRow(std::size_t(H), -1), nextInRow(painted.size());
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        nextInRow[i] = firstOfRow[std::size_t(painted[i].y)];
+        firstOfRow[std::size_t(painted[i].y)] = int(i);
+    }
     RunList<Run> runs;
-    auto span = painted.begin();
+    std::vector<RowSpan> few;
+    few.reserve(kFewSpans + 1);
+    std::vector<Pixel> before;
     for (int y = area.top; y < area.bottom; ++y) {
         const Pixel* row = Row(now, y);
-        int x = area.left;
-        for (; span != painted.end() && span->y == y; ++span) {
-            runs.AddRow(row, x, span->left);
-            runs.Add(std::uint32_t(span->right - span->left), was);
-            x = span->right;
+        few.clear();
+        int i = firstOfRow[std::size_t(y)];
+        for (; i >= 0 && few.size() <= kFewSpans; i = nextInRow[std::size_t(i)]) few.push_back(painted[std::size_t(i)]);
+        if (few.size() <= kFewSpans) {
+            std::sort(few.begin(), few.end(), [](const RowSpan& a, const RowSpan& b) { return a.left < b.left; });
+            int x = area.left;
+            for (const RowSpan& span : few) {
+                runs.AddRow(row, x, span.left);
+                runs.Add(std::uint32_t(span.right - span.left), was);
+                x = span.right;
+            }
+            runs.AddRow(row, x, area.right);
+            continue;
         }
-        runs.AddRow(row, x, area.right);
+        before.assign(row + area.left, row + area.right);
+        for (i = firstOfRow[std::size_t(y)]; i >= 0; i = nextInRow[std::size_t(i)]) {
+            const RowSpan& span = painted[std::size_t(i)];
+            std::fill(before.begin() + (span.left - area.left), before.begin() + (span.right - area.left), was);
+        }
+        runs.AddRow(before.data(), 0, area.Width());
     }
     return runs.Take();
 }
@@ -131,16 +154,13 @@ void CanvasHistory::EndStep() {
     Notify();
 }
 
-void CanvasHistory::RecordFill(std::vector<RowSpan> painted, Colour was) {
+void CanvasHistory::RecordFill(const std::vector<RowSpan>& painted, Colour was) {
     EndStep();
     if (painted.empty()) return;
     try {
-        std::sort(painted.begin(), painted.end(), [](const RowSpan& a, const RowSpan& b) { return std::tie(a.y, a.left) < std::tie(b.y, b.left); });
-        ScreenRect area{W, painted.front().y, 0, painted.back().y + 1};
-        for (const RowSpan& span : painted) {
-            area.left = std::min(area.left, span.left);
-            area.right = std::max(area.right, span.right);
-        }
+        ScreenRect area{W, H, 0, 0};
+        for (const RowSpan& span : painted)
+            area = {std::min(area.left, span.left), std::min(area.top, span.y), std::max(area.right, span.right), std::max(area.bottom, span.y + 1)};
         Record(Step{area, EncodeBeforeFill<Run>(canvas_.ImagePixels(), area, painted, PixelOf(was)), CurrentPage()});
     } catch (const std::bad_alloc&) {
         ForgetAll();

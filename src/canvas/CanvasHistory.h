@@ -34,7 +34,7 @@ public:
     // A flood fill as a step of its own, known by what it painted rather than by comparing
     // pictures, so that the commonest big change copies no picture: only the `painted` runs
     // changed, and each held `was`. A step still open is ended first.
-    void RecordFill(std::vector<RowSpan> painted, Colour was);
+    void RecordFill(const std::vector<RowSpan>& painted, Colour was);
 
     bool CanUndo() const { return !done_.empty(); }
     bool CanRedo() const { return !undone_.empty(); }

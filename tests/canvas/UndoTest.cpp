@@ -276,17 +276,19 @@ TEST_F(History, AChangeThatChangesNothingIsNoStepAndAStepTooLargeForTheBudgetIsN
 }
 
 // A fill recorded by the runs it painted is the very step that comparing the pictures gives, on a
-// page where the area has holes, wraps round shapes, and meets pixels already of the fill colour.
+// page where the area has holes, wraps round shapes, meets pixels already of the fill colour, and
+// runs down stripes a pixel wide (hundreds of runs a row).
 TEST(FillHistory, AFillKnownByWhatItPaintedIsTheStepComparingPicturesGives) {
     constexpr Colour kBlack{0, 0, 0}, kGreen{0, 160, 0};
-    const PictureRef page = test::PageBuilder()
-                                .Frame(100, 100, 400, 300, kBlack)
-                                .Rect(150, 150, 200, 200, kGreen)
-                                .Frame(250, 120, 380, 280, kBlack)
-                                .Frame(280, 150, 350, 250, kBlack)
-                                .Rect(250, 200, 251, 210, Colour{255, 255, 255})
-                                .Rect(0, 500, Canvas::kWidth - 1, 500, kBlack)
-                                .Build();
+    test::PageBuilder builder;
+    builder.Frame(100, 100, 400, 300, kBlack)
+        .Rect(150, 150, 200, 200, kGreen)
+        .Frame(250, 120, 380, 280, kBlack)
+        .Frame(280, 150, 350, 250, kBlack)
+        .Rect(250, 200, 251, 210, Colour{255, 255, 255})
+        .Rect(0, 500, Canvas::kWidth - 1, 500, kBlack);
+    for (int x = 1; x < Canvas::kWidth; x += 2) builder.Rect(x, 520, x, 560, kBlack);
+    const PictureRef page = builder.Build();
     HeadlessPlatform platform;
     Window window(platform);
     Canvas& canvas = window.AddCanvas("canvas");
@@ -311,7 +313,7 @@ TEST(FillHistory, AFillKnownByWhatItPaintedIsTheStepComparingPicturesGives) {
         std::vector<RowSpan> painted;
         const std::optional<Colour> was = canvas.FloodFill(x, y, &painted);
         ASSERT_EQ(was, (Colour{255, 255, 255}));
-        known.RecordFill(std::move(painted), *was);
+        known.RecordFill(painted, *was);
         EXPECT_EQ(canvas.ImagePixels(), after);
         EXPECT_EQ(known.BytesHeld(), bytes) << x << "," << y;
         ASSERT_TRUE(known.Undo());
