@@ -15,7 +15,7 @@ ROUNDS=${2:-3}
 SIZE=${3:-1024x768}
 WIDTH=${SIZE%x*} HEIGHT=${SIZE#*x}
 MOVES=200
-FILLS=20
+FILLS=40
 TMP=$(mktemp -d /tmp/crayon-measure.XXXXXX)
 PIDS=()
 cleanup() {
@@ -83,10 +83,12 @@ echo "screen: ${WIDTH} x ${HEIGHT}; load: $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "renderer: $(grep -m1 -o 'llvmpipe[^)]*)' /proc/$PROGRAM/maps 2>/dev/null || true)$(grep -c swrast_dri /proc/$PROGRAM/maps 2>/dev/null | sed 's/^0$/no Mesa driver mapped/;s/^[1-9].*$/Mesa software driver mapped/')"
 echo "start-up: the scene shows ${scene_after} s after the start (the title card's pause included)"
 
-# CPU time of a whole process (every thread, living or ended), in milliseconds.
+# CPU time of a whole process (every thread, living or ended), in milliseconds; of its main
+# thread alone (the one that handles input and draws, without the sound's) when $2 is "main".
 cpu_ms() {
-    local ticks
-    ticks=$(awk '{ print $14 + $15 }' "/proc/$1/stat")
+    local ticks stat="/proc/$1/stat"
+    [ "${2:-}" = main ] && stat="/proc/$1/task/$1/stat"
+    ticks=$(awk '{ print $14 + $15 }' "$stat")
     echo $((ticks * 1000 / $(getconf CLK_TCK)))
 }
 
@@ -101,12 +103,13 @@ send() {
 # Prints the CPU milliseconds, the program's and the X server's, per input of a file of xdotool
 # arguments holding COUNT inputs, over ROUNDS rounds.
 measure() {
-    local file=$1 count=$2 label=$3 round program_before server_before idle_program idle_server
-    local program=() server=()
+    local file=$1 count=$2 label=$3 round program_before main_before server_before idle_program idle_server
+    local program=() main=() server=()
     for round in $(seq "$ROUNDS"); do
-        program_before=$(cpu_ms "$PROGRAM") server_before=$(cpu_ms "$XSERVER")
+        program_before=$(cpu_ms "$PROGRAM") main_before=$(cpu_ms "$PROGRAM" main) server_before=$(cpu_ms "$XSERVER")
         send "$file"
         program+=("$(awk -v d=$(($(cpu_ms "$PROGRAM") - program_before)) -v n="$count" 'BEGIN { printf "%.2f", d / n }')")
+        main+=("$(awk -v d=$(($(cpu_ms "$PROGRAM" main) - main_before)) -v n="$count" 'BEGIN { printf "%.2f", d / n }')")
         server+=("$(awk -v d=$(($(cpu_ms "$XSERVER") - server_before)) -v n="$count" 'BEGIN { printf "%.2f", d / n }')")
     done
     # The same time with no input, to tell what the program spends anyway (timers, audio).
@@ -115,8 +118,8 @@ measure() {
     program_before=$(cpu_ms "$PROGRAM") server_before=$(cpu_ms "$XSERVER")
     sleep "$seconds"
     idle_program=$(($(cpu_ms "$PROGRAM") - program_before)) idle_server=$(($(cpu_ms "$XSERVER") - server_before))
-    printf '%-46s program %s ms, X server %s ms per input (rounds: %s | %s; idle over the same %s s: %d | %d ms)\n' \
-        "$label" "${program[0]}" "${server[0]}" "${program[*]}" "${server[*]}" "$seconds" "$idle_program" "$idle_server"
+    printf '%-46s program %s ms, X server %s ms per input (rounds: %s | %s; main thread alone: %s; idle over the same %s s: %d | %d ms)\n' \
+        "$label" "${program[0]}" "${server[0]}" "${program[*]}" "${server[*]}" "${main[*]}" "$seconds" "$idle_program" "$idle_server"
 }
 
 # Arguments for xdotool that move the pointer to a scene point and wait.

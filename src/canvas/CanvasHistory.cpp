@@ -158,9 +158,7 @@ void CanvasHistory::RecordFill(const std::vector<RowSpan>& painted, Colour was) 
     EndStep();
     if (painted.empty()) return;
     try {
-        ScreenRect area{W, H, 0, 0};
-        for (const RowSpan& span : painted)
-            area = {std::min(area.left, span.left), std::min(area.top, span.y), std::max(area.right, span.right), std::max(area.bottom, span.y + 1)};
+        const ScreenRect area = BoundsOf(painted);
         Record(Step{area, EncodeBeforeFill<Run>(canvas_.ImagePixels(), area, painted, PixelOf(was)), CurrentPage()});
     } catch (const std::bad_alloc&) {
         ForgetAll();

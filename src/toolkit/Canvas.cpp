@@ -69,9 +69,7 @@ std::optional<Colour> Canvas::FloodFill(int x, int y, std::vector<RowSpan>* pain
     if (FloodFillSurface(image_.data(), kWidth, kHeight, x, y, *area, fillColour_, &spans) == 0) return std::nullopt;
     // Only the box around what was painted is shown again: filling the sun redraws the sun, not
     // every row it crosses from edge to edge.
-    ScreenRect box{kWidth, kHeight, 0, 0};
-    for (const RowSpan& span : spans) box = {std::min(box.left, span.left), std::min(box.top, span.y), std::max(box.right, span.right), std::max(box.bottom, span.y + 1)};
-    Changed(box);
+    Changed(BoundsOf(spans));
     return area;
 }
 

@@ -158,4 +158,12 @@ std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y
     return painted;
 }
 
+ScreenRect BoundsOf(const std::vector<RowSpan>& spans) {
+    if (spans.empty()) return {};
+    ScreenRect box{spans.front().left, spans.front().y, spans.front().right, spans.front().y + 1};
+    for (const RowSpan& span : spans)
+        box = {std::min(box.left, span.left), std::min(box.top, span.y), std::max(box.right, span.right), std::max(box.bottom, span.y + 1)};
+    return box;
+}
+
 }  // namespace cg

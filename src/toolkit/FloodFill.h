@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "toolkit/Colour.h"
+#include "toolkit/ScreenRect.h"
 
 namespace cg {
 
@@ -18,5 +19,8 @@ struct RowSpan {
 };
 std::int64_t FloodFillSurface(Pixel* pixels, int width, int height, int x, int y, Colour seed, Colour fill,
                               std::vector<RowSpan>* spans = nullptr);
+
+// The smallest rectangle that holds every span; empty for none.
+ScreenRect BoundsOf(const std::vector<RowSpan>& spans);
 
 }  // namespace cg
