@@ -83,8 +83,7 @@ private:
     std::function<int()> currentPage_;
     std::function<void(int)> restorePage_;
     // The picture as it was when the open step began, and its page while a step is open. The
-    // pixels' buffer stays from one step to the next: a fresh one for every fill would cost the
-    // kernel a page fault for each of its 450 pages.
+    // pixels' buffer stays from one step to the next, so beginning one allocates nothing.
     std::vector<Pixel> before_;
     std::optional<int> beforePage_;
     std::deque<Step> done_;    // oldest first
