@@ -1,10 +1,10 @@
 #include "audio/MusicSwitch.h"
 
-#include "ui/Folders.h"
 #include "audio/MusicSystem.h"
 #include "toolkit/ToolkitError.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"
+#include "ui/Folders.h"
 
 namespace cg {
 namespace {

@@ -1,8 +1,8 @@
 #include "audio/SoundEffects.h"
 
-#include "ui/Folders.h"
 #include "audio/SoundPlayer.h"
 #include "ui/Assets.h"
+#include "ui/Folders.h"
 
 namespace cg {
 

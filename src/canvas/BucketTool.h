@@ -6,7 +6,6 @@
 namespace cg {
 
 class CanvasHistory;
-
 class EffectSound;
 
 // The pages' outlines are black, and the darkest reds (1, 0, 0) .. (9, 0, 0) count with them: a

@@ -1,9 +1,9 @@
 #include "canvas/CanvasTools.h"
 
-#include "ui/Folders.h"
 #include "canvas/PointerRounding.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"
+#include "ui/Folders.h"
 
 namespace cg {
 

@@ -8,7 +8,6 @@ namespace cg {
 
 class CanvasHistory;
 
-
 // Draws a line in the current colour while the left button is held.
 class PencilTool {
 public:

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "ui/Folders.h"
 #include "canvas/Printer.h"
 #include "canvas/SavedPage.h"
 #include "toolkit/Trap.h"
+#include "ui/Folders.h"
 
 namespace cg {
 

@@ -6,10 +6,6 @@
 #include "ui/Assets.h"
 
 namespace cg {
-namespace {
-
-
-}  // namespace
 
 Undo::Undo(Control& button, CanvasHistory& history, const EffectSound& sounds, const Folders& folders)
     : history_(history), sounds_(sounds), look_(button, folders, [this] { return Pictures(); }) {

@@ -1,11 +1,11 @@
 #include "canvas/Wipe.h"
 
-#include "ui/Folders.h"
 #include "audio/EffectSound.h"
 #include "canvas/CanvasHistory.h"
 #include "canvas/KeptPages.h"
 #include "canvas/WipeAnimation.h"
 #include "ui/Assets.h"
+#include "ui/Folders.h"
 
 namespace cg {
 namespace {
@@ -15,8 +15,7 @@ constexpr int kBlankSheet = 0;
 }  // namespace
 
 Wipe::Wipe(Window& window, const Controls& controls, CanvasHistory& history, KeptPages& kept, const Folders& folders,
-           const EffectSound& sounds,
-           std::function<int()> currentPage)
+           const EffectSound& sounds, std::function<int()> currentPage)
     : window_(window), canvas_(controls.canvas), history_(history), kept_(kept), folders_(folders), sounds_(sounds),
       currentPage_(std::move(currentPage)),
       eraserLook_(controls.eraserButton, folders),

@@ -20,6 +20,7 @@ Gallery::Gallery(const Controls& controls, const Folders& folders, Actions actio
     : controls_(controls), folders_(folders), actions_(std::move(actions)), buttonLook_(controls.galleryButton, folders) {
     controls.galleryButton.Click = [this] { Open(); };
     for (int k = 1; k <= kThumbnailCount; ++k) {
+        gridRowTop_[std::size_t(k - 1)] = float(LayoutEntryOf(Thumbnail(k).Name()).top);
         Thumbnail(k).MouseMove = [this, k](MouseButtons, float, float) { OnThumbnailMouseMove(k); };
         Thumbnail(k).Click = [this, k] { OnThumbnailClick(k); };
     }
@@ -44,7 +45,7 @@ void Gallery::ShowThumbnails() {
 // Lights thumbnail k and puts the one lit before back to white. A thumbnail that is not on its
 // grid row (where the layout puts it) does not light.
 void Gallery::OnThumbnailMouseMove(int k) {
-    if (!actions_.showing() || Thumbnail(k).Top() != float(LayoutEntryOf(Thumbnail(k).Name()).top)) return;
+    if (!actions_.showing() || Thumbnail(k).Top() != gridRowTop_[std::size_t(k - 1)]) return;
     Thumbnail(k).SetPicture(folders_.LoadAsset(LitPicture(k)));
     if (lit_ && *lit_ != k) Thumbnail(*lit_).SetPicture(folders_.LoadAsset(WhitePicture(*lit_)));
     lit_ = k;

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -51,6 +52,7 @@ private:
     RollOver buttonLook_;
     int currentPage_ = 1;
     std::optional<int> lit_;  // the thumbnail lit last
+    std::array<float, kThumbnailCount> gridRowTop_{};  // each thumbnail's top on its grid row, as the layout puts it
 };
 
 }  // namespace cg

@@ -3,12 +3,12 @@
 #include <unistd.h>
 
 #include "assets/AssetCheck.h"
-#include "ui/Catalogue.h"
 #include "system/Shell.h"
 #include "toolkit/PathResolver.h"
 #include "toolkit/ToolkitError.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"
+#include "ui/Catalogue.h"
 
 namespace cg {
 namespace {

@@ -1,7 +1,6 @@
 #pragma once
 #include <optional>
 
-#include "ui/Folders.h"
 #include "audio/MusicSwitch.h"
 #include "audio/QuietTimer.h"
 #include "audio/SoundEffects.h"
@@ -13,7 +12,6 @@
 #include "canvas/Undo.h"
 #include "canvas/Wipe.h"
 #include "gallery/Gallery.h"
-#include "ui/Controls.h"
 #include "main/Services.h"
 #include "palette/Palette.h"
 #include "screens/GrownUpCheck.h"
@@ -23,6 +21,8 @@
 #include "system/DesktopShortcutsNotice.h"
 #include "system/KeyboardLock.h"
 #include "system/Shortcuts.h"
+#include "ui/Controls.h"
+#include "ui/Folders.h"
 
 namespace cg {
 

@@ -1,8 +1,8 @@
 #include "palette/Palette.h"
 
-#include "ui/Folders.h"
 #include "audio/EffectSound.h"
 #include "ui/Assets.h"
+#include "ui/Folders.h"
 #include "ui/Layout.h"
 
 namespace cg {

@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <optional>
 
-#include "ui/Controls.h"
 #include "toolkit/Colour.h"
 #include "toolkit/Control.h"
+#include "ui/Controls.h"
 
 namespace cg {
 

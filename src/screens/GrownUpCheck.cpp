@@ -4,9 +4,9 @@
 #include <random>
 #include <string>
 
-#include "ui/Folders.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"
+#include "ui/Folders.h"
 
 namespace cg {
 namespace {

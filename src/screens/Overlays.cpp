@@ -2,13 +2,13 @@
 
 #include <initializer_list>
 
-#include "ui/Folders.h"
 #include "screens/GrownUpCheck.h"
 #include "screens/Screens.h"
 #include "system/FileUrl.h"
 #include "system/Shell.h"
 #include "toolkit/PathResolver.h"
 #include "ui/Assets.h"
+#include "ui/Folders.h"
 
 namespace cg {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <string_view>
 
-#include "ui/Folders.h"
-#include "ui/Catalogue.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"
+#include "ui/Catalogue.h"
+#include "ui/Folders.h"
 
 namespace cg {
 namespace {

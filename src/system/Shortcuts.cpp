@@ -1,6 +1,5 @@
 #include "system/Shortcuts.h"
 
-
 namespace cg {
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/RollOver.h"
 
-#include "ui/Folders.h"
 #include "ui/Assets.h"
+#include "ui/Folders.h"
 
 namespace cg {
 
