@@ -65,10 +65,13 @@ private:
     };
 
     void ScaleRow(const Pixel* sceneRow, int left, int right, std::uint32_t* out);
-    // Enlarged across, a row of a few runs of one colour (a colouring page, a flat background):
-    // the screen pixels that lie within a run are filled, and only those across the edge between
-    // two runs are blended. False, having drawn nothing, for a row of too many runs to gain.
-    bool ScaleRowOfRuns(const Pixel* sceneRow, int left, int right, std::uint32_t* out);
+    // Enlarged across, a row of a few runs of one colour (a colouring page, a flat background) is
+    // drawn from its runs: the screen pixels that lie within a run are filled, and only those
+    // across the edge between two runs are blended. FindRuns lists the runs of the scene pixels
+    // [from, to) into runStarts_, remembering the last row asked about; false for a row of too
+    // many runs to gain, which is left to the blend of every pixel.
+    bool FindRuns(const Pixel* sceneRow, int from, int to);
+    void DrawRuns(const Pixel* sceneRow, int left, int right, std::uint32_t* out) const;
     std::uint32_t ToScreen(std::uint32_t p) const;
     void ToScreenOrder(const Pixel* scene, int count, std::uint32_t* out) const;
 
@@ -90,6 +93,8 @@ private:
     // no scene pixel before j, and the first that reads j or beyond as its last.
     std::vector<int> screenFrom_, screenUntil_;
     std::vector<int> runStarts_;  // of the row being scaled
+    const Pixel* runsOf_ = nullptr;  // the row runStarts_ is about, while one part is drawn
+    bool runsFound_ = false;
 };
 
 }  // namespace cg

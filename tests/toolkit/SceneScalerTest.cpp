@@ -93,7 +93,8 @@ std::vector<std::vector<std::pair<int, int>>> Shares(int source, int screen) {
 }
 
 // A scene like the real ones: flat areas, outlines, runs of every length up to a dozen pixels,
-// lone pixels, rows that differ from the next only here and there, and a block of noise.
+// lone pixels, rows that differ from the next only here and there or at an end, and a block of
+// noise.
 std::vector<Pixel> DrawingScene() {
     std::mt19937 random(11);
     std::vector<Pixel> scene(std::size_t(kSceneWidth) * kSceneHeight);
@@ -106,7 +107,10 @@ std::vector<Pixel> DrawingScene() {
         for (int x = 40; x < 770; ++x) at(x, y + (x / 7) % 5) = 0;  // stepped outlines
     for (int y = 100; y < 400; ++y)
         for (int x = 100, length = 1; x + length < 700; x += length, length = length % 12 + 1) at(x, y) = Pixel(length * 0x00101010u);
-    for (int i = 0; i < 3000; ++i) at(int(random() % kSceneWidth), int(random() % kSceneHeight)) = random() & 0x00FFFFFFu;
+    // Rows of sky that differ from those around them at their first or last pixel alone; the
+    // lone pixels keep below them.
+    for (int y = 10; y < 20; y += 3) at(y % 2 == 0 ? 0 : kSceneWidth - 1, y) = 0x00204080u;
+    for (int i = 0; i < 3000; ++i) at(int(random() % kSceneWidth), 24 + int(random() % (kSceneHeight - 24))) = random() & 0x00FFFFFFu;
     for (int y = 650; y < 760; ++y)
         for (int x = 800; x < 1000; ++x) at(x, y) = random() & 0x00FFFFFFu;
     return scene;
