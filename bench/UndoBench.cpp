@@ -37,24 +37,28 @@ void BM_UndoBackgroundFill(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoBackgroundFill)->Unit(benchmark::kMillisecond);
 
-// What a child's commonest big input costs: a swatch click, then a fill of the white around page
-// 1's drawing in that colour, with the frame drawn after it; two colours by turns, so every fill
-// changes the whole area and becomes a step of the history.
-void BM_SwatchClickAndBackgroundFill(benchmark::State& state) {
-    BenchProgram program;
+// Swatch clicks, each followed by a fill at (x, y) of the canvas in that colour and the frame drawn
+// after it; two colours by turns, so every fill changes the whole area and becomes a step of the
+// history.
+void SwatchClicksAndFillsAt(benchmark::State& state, BenchProgram& program, int x, int y) {
     program.ClickOn(program.controls().bucketButton);
     std::size_t n = 0;
     for (auto _ : state) {
         program.ClickOn(*program.controls().swatches[n++ % 2 == 0 ? 3 : 5]);
-        FillAt(program, 5, 5);
+        FillAt(program, x, y);
         program.window().RenderIfNeeded();
     }
+}
+
+// What a child's commonest big input costs: that, filling the white around page 1's drawing.
+void BM_SwatchClickAndBackgroundFill(benchmark::State& state) {
+    BenchProgram program;
+    SwatchClicksAndFillsAt(state, program, 5, 5);
 }
 BENCHMARK(BM_SwatchClickAndBackgroundFill)->Unit(benchmark::kMillisecond);
 
 // The worst page for a fill's step: stripes a pixel wide joined at alternate ends, so the area is
-// one winding corridor of 225 000 pixels and every row holds hundreds of the fill's runs. A swatch
-// click and that fill by turns in two colours, each with its frame.
+// one winding corridor of 225 000 pixels and every row holds hundreds of the fill's runs.
 void BM_SwatchClickAndStripesFill(benchmark::State& state) {
     BenchProgram program;
     auto stripes = std::make_shared<Picture>(Canvas::kWidth, Canvas::kHeight, Colour{255, 255, 255});
@@ -62,13 +66,7 @@ void BM_SwatchClickAndStripesFill(benchmark::State& state) {
         for (int y = 0; y < Canvas::kHeight; ++y)
             if (y != ((x / 2) % 2 == 0 ? 0 : Canvas::kHeight - 1)) stripes->SetColour(x, y, Colour{0, 0, 0});
     program.controls().canvas.SetPicture(stripes);
-    program.ClickOn(program.controls().bucketButton);
-    std::size_t n = 0;
-    for (auto _ : state) {
-        program.ClickOn(*program.controls().swatches[n++ % 2 == 0 ? 3 : 5]);
-        FillAt(program, 0, 0);
-        program.window().RenderIfNeeded();
-    }
+    SwatchClicksAndFillsAt(state, program, 0, 0);
 }
 BENCHMARK(BM_SwatchClickAndStripesFill)->Unit(benchmark::kMillisecond);
 

@@ -201,8 +201,7 @@ void SceneScaler::ScaleRow(const Pixel* sceneRow, int left, int right, std::uint
         ToScreenOrder(sceneRow + left, right - left, out);
         return;
     }
-    const int from = across_.first[std::size_t(left)];
-    const int to = across_.first[std::size_t(right) - 1] + across_.Taps(right - 1);
+    const auto [from, to] = across_.SourceSpanOf(left, right);
     if (FindRuns(sceneRow, from, to)) {
         DrawRuns(sceneRow, left, right, out);
         return;
@@ -331,8 +330,7 @@ void SceneScaler::Scale(const Pixel* scene, const ScreenRect& screenPart, void* 
         return rowAt_[slot];
     };
     // The scene pixels this part reads of each row.
-    const int sceneFrom = across_.first[std::size_t(part.left)];
-    const int sceneTo = across_.first[std::size_t(part.right) - 1] + across_.Taps(part.right - 1);
+    const auto [sceneFrom, sceneTo] = across_.SourceSpanOf(part.left, part.right);
     const auto rowsAgree = [&](int upper) {
         return std::memcmp(sceneRowAt(upper) + sceneFrom, sceneRowAt(upper + 1) + sceneFrom, std::size_t(sceneTo - sceneFrom) * sizeof(Pixel)) == 0;
     };

@@ -62,6 +62,10 @@ private:
         int Taps(int i) const { return tapsAt[std::size_t(i) + 1] - tapsAt[std::size_t(i)]; }
         // The first and one past the last screen pixel (area-relative) that read source [from, to).
         std::pair<int, int> ScreenSpanOf(int from, int to) const;
+        // The first and one past the last source pixel that screen pixels [from, to) read.
+        std::pair<int, int> SourceSpanOf(int from, int to) const {
+            return {first[std::size_t(from)], first[std::size_t(to) - 1] + Taps(to - 1)};
+        }
     };
 
     void ScaleRow(const Pixel* sceneRow, int left, int right, std::uint32_t* out);
