@@ -329,8 +329,11 @@ void SceneScaler::Scale(const Pixel* scene, const ScreenRect& screenPart, void* 
         }
         return rowAt_[slot];
     };
-    // The scene pixels this part reads of each row.
-    const auto [sceneFrom, sceneTo] = across_.SourceSpanOf(part.left, part.right);
+    // The scene pixels this part reads of each row. Named apart rather than bound as a pair, since
+    // the lambdas below capture them and clang before 16 cannot capture a structured binding.
+    const std::pair<int, int> sceneSpan = across_.SourceSpanOf(part.left, part.right);
+    const int sceneFrom = sceneSpan.first;
+    const int sceneTo = sceneSpan.second;
     const auto rowsAgree = [&](int upper) {
         return std::memcmp(sceneRowAt(upper) + sceneFrom, sceneRowAt(upper + 1) + sceneFrom, std::size_t(sceneTo - sceneFrom) * sizeof(Pixel)) == 0;
     };
