@@ -245,7 +245,7 @@ TEST(SceneScaler, TheBarsTakeTheirColoursFromTheScenesEdges) {
         Screen screen(width, height);
         std::fill(screen.pixels.begin(), screen.pixels.end(), kSentinel);
         scaler.DrawBars(scaler.BarColoursOf(scene.data()), screen.pixels.data(), screen.Pitch());
-        const auto at = [&](int x, int y) { return screen.pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)]; };
+        const auto at = [&](int x, int y) { return screen.pixels[std::size_t(y) * std::size_t(screen.width) + std::size_t(x)]; };
         const ScreenRect area = scaler.Area();
         std::size_t drawnOver = 0;
         for (int y = area.top; y < area.bottom; ++y)
