@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# The lock on GNOME (Wayland): a headless GNOME Shell 43 with a virtual monitor, as a new user
+# ctest: LABELS desktop PROCESSORS 2 COST 110
+# Over a minute: five starts of the program on one GNOME Shell, each waiting for the shell's
+# answer about the shortcuts and trying five of the desktop's keys, a few tenths of a second each.
+# The lock on GNOME (Wayland): a headless GNOME Shell with a virtual monitor, as a new user
 # would meet it, the keys typed through mutter's remote desktop interface so that they reach the
 # shell's own bindings and dialogs. The program is started as `./run.sh` starts it: with the build's
 # desktop entry written first, which is how GNOME knows it and remembers its answer.
@@ -123,24 +126,15 @@ expect_desktop_keys() {
     if [ "$(e2e_region_differs "$G/shots/close.png" 400x140+312+259 "$E2E_BIN/PICTURE/CTRLX.JPG")" = 0 ]; then state=yes; else state=no; fi
     [ "$state" = "$1" ] || e2e_fail "run $RUN: Alt+F4, expected the question whether to leave: $1"
     if [ "$1" = yes ]; then
-        # A loaded machine may take a few seconds to show the answer; a click that the remote
-        # desktop lost on the way (GNOME 48 under load, once) is given once more.
+        # A loaded machine may take a few seconds to show the answer.
         local closed=no
-        for _ in 1 2; do
-            g_key click 610 434
-            for _ in $(seq 15); do
-                sleep 0.2
-                e2e_gnome_shot "$G/shots/close.png"
-                [ "$(e2e_region_differs "$G/shots/close.png" 400x140+312+259 "$E2E_BIN/PICTURE/CTRLX.JPG")" = 0 ] || { closed=yes; break 2; }
-            done
+        g_key click 610 434
+        for _ in $(seq 25); do
+            sleep 0.2
+            e2e_gnome_shot "$G/shots/close.png"
+            [ "$(e2e_region_differs "$G/shots/close.png" 400x140+312+259 "$E2E_BIN/PICTURE/CTRLX.JPG")" = 0 ] || { closed=yes; break; }
         done
-        # Known and open: on GNOME 48 (Debian 13) the question has twice stayed after the click on
-        # No, in runs on a loaded machine; it is reported there rather than failed until it is
-        # understood. GNOME 43 closes it every time.
-        if [ $closed = no ]; then
-            [ "$(gnome-shell --version | grep -o '[0-9]\+' | head -n 1)" -ge 45 ] || e2e_fail "run $RUN: No did not close the question"
-            echo "gnome_lock: KNOWN (GNOME 48): the click on No did not close the question" >&2
-        fi
+        [ $closed = yes ] || e2e_fail "run $RUN: No did not close the question ($(g_state); the pointer: $(e2e_gnome_eval 'global.get_pointer().join(" ")'); $(grep error "$G/keys.log" || true))"
     fi
     # The switcher shows while Alt is held.
     g_key down Alt_L

@@ -37,12 +37,30 @@ def key(name, pressed):
     time.sleep(0.03)
 
 
+def pointer():
+    # Where the pointer is, as the shell knows it (its Eval is open to the test: see e2e_gnome).
+    ok, answer = bus.call_sync('org.gnome.Shell', '/org/gnome/Shell', 'org.gnome.Shell', 'Eval',
+                               GLib.Variant('(s)', ('global.get_pointer().slice(0, 2).join(" ")',)),
+                               GLib.VariantType('(bs)'), Gio.DBusCallFlags.NONE, 5000, None).unpack()
+    if not ok:
+        raise RuntimeError('the shell does not tell where the pointer is: ' + answer)
+    x, y = answer.strip('"').split()
+    return int(x), int(y)
+
+
 def click(x, y):
-    # Without a screen cast stream mutter moves the pointer only by steps: first into the top
-    # left corner, where it stops, then to the place.
-    call(session, SESSION, 'NotifyPointerMotionRelative', GLib.Variant('(dd)', (-10000.0, -10000.0)))
-    call(session, SESSION, 'NotifyPointerMotionRelative', GLib.Variant('(dd)', (float(x), float(y))))
-    time.sleep(0.05)
+    # Without a screen cast stream mutter moves the pointer only by steps, so it goes from where it
+    # is, straight: never by way of an edge, where a step that pushes against it loses an axis (the
+    # hot corner's pressure barriers hold it at the top left, too). Steps are measured again until
+    # the pointer is there.
+    for _ in range(5):
+        at = pointer()
+        if at == (x, y):
+            break
+        call(session, SESSION, 'NotifyPointerMotionRelative', GLib.Variant('(dd)', (float(x - at[0]), float(y - at[1]))))
+        time.sleep(0.05)
+    else:
+        raise RuntimeError(f'the pointer does not reach ({x}, {y}): it is at {pointer()}')
     for pressed in (True, False):
         call(session, SESSION, 'NotifyPointerButton', GLib.Variant('(ib)', (BUTTON_LEFT, pressed)))
         time.sleep(0.05)
@@ -51,14 +69,17 @@ def click(x, y):
 print('ready', flush=True)
 for line in sys.stdin:
     words = line.split()
-    if len(words) == 3 and words[0] == 'click':
-        click(int(words[1]), int(words[2]))
-    elif len(words) == 2 and words[0] in ('down', 'up'):
-        key(words[1], words[0] == 'down')
-    elif len(words) == 1:
-        names = words[0].split('+')
-        for name in names:
-            key(name, True)
-        for name in reversed(names):
-            key(name, False)
+    try:
+        if len(words) == 3 and words[0] == 'click':
+            click(int(words[1]), int(words[2]))
+        elif len(words) == 2 and words[0] in ('down', 'up'):
+            key(words[1], words[0] == 'down')
+        elif len(words) == 1:
+            names = words[0].split('+')
+            for name in names:
+                key(name, True)
+            for name in reversed(names):
+                key(name, False)
+    except Exception as error:  # told, and the test reads this log when what it asked fails
+        print(f'error: {line.strip()}: {error}', flush=True)
     print('done', flush=True)
