@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -245,19 +249,31 @@ struct SaveCase {
 
 void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
 
+// Makes a folder one nobody can write into, root included: permission bits do not stop root, so
+// root gets a read-only mount of it in a mount namespace of this test process's own, which ends
+// with the process. Returns what went wrong, or nothing.
+std::string MakeReadOnly(const std::string& folder) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    if (::geteuid() != 0) return {};
+    if (::unshare(CLONE_NEWNS) != 0) return std::string("unshare: ") + std::strerror(errno);
+    if (::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0)
+        return std::string("mount: ") + std::strerror(errno);
+    return {};
+}
+
 class PrintingSavesTo : public testing::TestWithParam<SaveCase> {};
 
 TEST_P(PrintingSavesTo, TheFirstPlaceThatTakesThePageOrNowhere) {
     const SaveCase& c = GetParam();
-    // Permission bits do not stop root; a file where the folder belongs stops everyone.
-    if (c.beside == Beside::ReadOnlyFolder && ::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
     TestProgram program = c.user == UserData::Unknown ? TestProgram(TestProgram::WithoutUserData{}) : TestProgram();
     program.Start();
     const std::string beside = program.directory.File("MY_PICTURE");
     const std::string userData = program.directory.UserData();
     switch (c.beside) {
         case Beside::WritableFolder: break;
-        case Beside::ReadOnlyFolder: fs::permissions(beside, fs::perms::owner_read | fs::perms::owner_exec); break;
+        case Beside::ReadOnlyFolder: ASSERT_EQ(MakeReadOnly(beside), ""); break;
         case Beside::Missing: fs::remove_all(beside); break;
         case Beside::AFile:
             fs::remove_all(beside);

@@ -1,6 +1,7 @@
 #include "support/TestProgram.h"
 
 #include <stdlib.h>
+#include <sys/mount.h>
 
 #include <cctype>
 #include <filesystem>
@@ -28,6 +29,8 @@ ProgramDirectory::ProgramDirectory(Assets assets) {
 
 ProgramDirectory::~ProgramDirectory() {
     std::error_code ignored;
+    // A test run as root makes MY_PICTURE read-only by mounting it so; the folder goes with it.
+    ::umount2((path_ + "/MY_PICTURE").c_str(), MNT_DETACH);
     fs::permissions(path_ + "/MY_PICTURE", fs::perms::owner_all, fs::perm_options::add, ignored);
     fs::remove_all(root_, ignored);
 }
