@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
+# ctest: LABELS desktop COST 11
 # `./run.sh` keeps a desktop entry for the build (scripts/build-desktop-entry.sh), the name GNOME
 # looks the program up by to remember its answer about shortcuts: the entry it writes starts the
 # build's program (page 1 on screen), follows the build when it moves, and never replaces or
 # shadows an installed Crayon Garden's entry.
 source "$(dirname "$0")/lib.sh"
+command -v desktop-file-validate >/dev/null || e2e_fail "needs desktop-file-validate (scripts/setup.sh --test installs it)"
 HELPER=$(dirname "$0")/../../scripts/build-desktop-entry.sh
 export HOME=$E2E_TMP/home XDG_DATA_DIRS=$E2E_TMP/system
 unset XDG_DATA_HOME
@@ -16,7 +18,7 @@ exec_of() { sed -n 's/^Exec=//p' "$ENTRY"; }
 "$HELPER" "$E2E_BIN/crayon-garden"
 [ -f "$ENTRY" ] || e2e_fail "no entry was written"
 grep -qx "NoDisplay=true" "$ENTRY" || e2e_fail "the build's entry shows in the menus: $(cat "$ENTRY")"
-if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$ENTRY" || e2e_fail "the entry is not valid"; fi
+desktop-file-validate "$ENTRY" || e2e_fail "the entry is not valid"
 program=$(exec_of)
 program=${program#\"}
 program=${program%\"}

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: LABELS desktop COST 13
 # A close request from the desktop (what a window manager's close button, a task bar or Alt+F4
 # through XWayland send) never ends the program behind a child's back: it shows the exit prompt
 # and the program runs on. A signal to end (as at log-out) ends it at once and cleanly, with the

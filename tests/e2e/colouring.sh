@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: COST 12
 # Colouring on a real X server: a click on the green swatch, then a click inside the sun of page 1,
 # and the sun is green on the screen while the sky around it stays white.
 source "$(dirname "$0")/lib.sh"

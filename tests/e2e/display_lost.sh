@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: COST 19
 # The X server ends under the colouring book, as it does when a session ends: the coloured page is
 # kept among the family's pictures and noted as the page in progress before the program goes,
 # and the next start, on a new display, opens on it.

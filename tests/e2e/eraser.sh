@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: COST 15
 # The eraser on a real X server: colour page 1, click the eraser, watch the sweep stripe the
 # canvas, and find the clean page on screen after it.
 source "$(dirname "$0")/lib.sh"

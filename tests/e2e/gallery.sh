@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: COST 15
 # The gallery on a real X server: the gallery button opens it, the thumbnail under the pointer
 # lights up, and a click on it puts that page on the canvas of the main screen.
 source "$(dirname "$0")/lib.sh"

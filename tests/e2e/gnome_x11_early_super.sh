@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: LABELS desktop COST 17
 # GNOME on X11 (a GNOME Shell of its own on an X server): Super pressed just before the book's
 # window comes leaves the overview open over it, holding the keyboard, so the book's grab is
 # refused. The book has GNOME bring its window in front, which closes the overview (here 1.3 to 1.6

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: LABELS desktop COST 10
 # Installs into a temporary prefix and starts the installed program through its launcher: the
 # program, its companion and its data arrive together, with a desktop entry, its icons, the
 # software-centre description, a manual page and the kiosk session.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: COST 15
 # The family's pictures on a real desktop: page 1 coloured and left for page 7 of the gallery is
 # kept as a PNG in the pictures folder, exactly as it was on the screen; page 7, left unchanged
 # by "yes", is not.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: LABELS desktop COST 32
 # The lock under a window manager, with another program's window on the desktop: the keys that
 # switch or close windows leave the program in front and running; no order of Ctrl with Alt,
 # AltGr, Super or Shift leaves a plain letter acting as a shortcut; the window manager's mouse

@@ -1,5 +1,5 @@
-# Shared helpers of the end-to-end tests: an X server when none is there, the real program in
-# it, screenshots and pixel checks. Source it; each test is a bash script run by ctest with the
+# Shared helpers of the end-to-end tests: an X server of the test's own, the real program in it,
+# screenshots and pixel checks. Source it; each test is a bash script run by ctest with the
 # program's directory as its first argument.
 set -euo pipefail
 
@@ -75,22 +75,25 @@ e2e_fail() {
     exit 1
 }
 
-# Starts Xvfb on a free display at 1024 x 768 unless a display is already there; with a size
-# (WIDTHxHEIGHT), always starts one of that size. It must not reset when its last client leaves:
-# between two tests that is often the case, and a program that connects while the server resets
-# finds no display at all.
+# Starts an X server of the test's own (Xvfb, 1024 x 768 unless a size WIDTHxHEIGHT is given) and
+# points DISPLAY at it: never the desktop's or another test's, so tests run side by side and a
+# developer's own desktop is left alone. The server picks a free display number itself and writes
+# it to us once it listens (-displayfd), so two tests starting at once never share one. It must not
+# reset when its last client leaves: a program that connects while the server resets finds no
+# display at all.
 e2e_display() {
-    local size=${1:-}
-    if [ -z "$size" ] && [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then return; fi
-    local n
-    for n in $(seq 90 130); do
-        [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-        Xvfb ":$n" -screen 0 "${size:-1024x768}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
-        E2E_PIDS+=($!)
-        export DISPLAY=":$n"
-        for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
-    done
-    e2e_fail "no X server could be started"
+    local size=${1:-1024x768} fifo=$E2E_TMP/displayfd number=
+    command -v Xvfb >/dev/null || e2e_fail "needs Xvfb (scripts/setup.sh --test installs it)"
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp -noreset 3>"$fifo" >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_PIDS+=($!)
+    read -r -t 30 number <"$fifo" || true
+    rm -f "$fifo"
+    [ -n "$number" ] || e2e_fail "no X server could be started: $(cat "$E2E_TMP/xvfb.log")"
+    export DISPLAY=":$number"
+    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return; sleep 0.1; done
+    e2e_fail "the X server on $DISPLAY does not answer: $(cat "$E2E_TMP/xvfb.log")"
 }
 
 # Starts a window manager, for tests of what a desktop would do.
@@ -210,12 +213,19 @@ e2e_wait_started() {
         e2e_running && state="still running" || state="ended"
         e2e_fail "the window never showed (the program has $state; its output: $(cat "$E2E_TMP/program.log"))"
     fi
-    # The cover first (the window can be on screen a moment before it is drawn), then the scene.
+    # The cover first (the window can be on screen a moment before it is drawn), then the scene. A
+    # test that spent the title card testing it may come here after the cover has gone: page 1
+    # on the canvas ends the wait for the cover too, or it would wait its whole minute for nothing.
     local phase
     for phase in cover scene; do
         for _ in $(seq $((limit * 4))); do
             e2e_shot "$E2E_TMP/starting.png"
-            if e2e_covered "$E2E_TMP/starting.png"; then [ $phase = cover ] && break; else [ $phase = scene ] && break; fi
+            if e2e_covered "$E2E_TMP/starting.png"; then
+                [ $phase = cover ] && break
+            else
+                [ $phase = scene ] && break
+                [ "$(e2e_region_differs "$E2E_TMP/starting.png" 750x600+30+29 "$E2E_BIN/PICTURE/01.GIF")" = 0 ] && break
+            fi
             sleep 0.2
         done
     done

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: COST 31
 # The about panel's links on a real desktop: Ctrl+R, then a link asks the grown-up check; a click
 # alone opens nothing. The check's digits typed, the program minimises and hands the bundled
 # page's address to the desktop (xdg-open, here with a browser that only writes down what it was

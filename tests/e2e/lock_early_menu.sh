@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: LABELS desktop COST 8
 # A desktop menu opened just before the program starts holds the keyboard and the pointer, so the
 # program's grabs are refused. The program has the window manager bring its window in front, which
 # closes the menu: within two seconds of the scene showing, the scene is in front with the keys

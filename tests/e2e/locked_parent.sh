@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: COST 10
 # The program starts from a folder whose parent may be passed through but not listed (mode 711, as
 # a shared temporary folder often is), run by an ordinary user: it uses its own folder exactly as
 # the system names it, never looking for it again by listing the folders above, and page 1 shows.

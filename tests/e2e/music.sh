@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: LABELS desktop COST 17
 # The music button on a real X server with SDL's disk audio driver: the device is closed while
 # the idle program is quiet, the piece sounds soon after the switch-on click and nothing sounds
 # after the switch-off click. (The disk driver starts its file afresh each time the device opens.)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: COST 23
 # A second start while the colouring book runs: the new copy ends at once and the running one
 # stays, in front, with its window; even when a grown-up had sent it away through a link. After
 # a copy was killed, the next start runs.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: COST 43
 # Nothing a child makes is lost, on a real desktop: page 1 coloured, page 2 chosen and coloured,
 # then the program killed outright. The next start opens on page 2 with its colours, and page 1
 # is among the family's pictures. After "yes" the next start is a fresh page 1.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: RESOURCE_LOCK cups COST 14
 # Ctrl+P on a real X server with a real CUPS: the page goes to the default printer (a cups-pdf
 # queue) and the PDF shows the canvas at its natural size (96 pixels per inch) at the top-left
 # of the printable area of a landscape page. cups-pdf always writes an upright sheet and turns

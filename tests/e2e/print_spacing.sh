@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: RESOURCE_LOCK cups COST 21
 # The grown-ups' settings file on a real desktop with a real CUPS: with "seconds-between-prints =
 # 60" in the user's settings, the second of two quick Ctrl+P prints nothing and shows no notice;
 # only one page reaches the printer.

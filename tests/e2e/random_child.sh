@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# ctest: COST 71
+# Over a minute: a random child plays for the whole minute it is given, at a child's pace.
 # A seeded random child at the real program, for a given time: clicks, drags, the wheel, single
 # keys, palms of 5 to 8 neighbouring keys and chords of modifiers and letters in random orders,
 # at a child's pace, under openbox with another program's window behind. The exit check is on,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: LABELS desktop COST 11
 # Start-up on a real X server: for the first three seconds a plain cover with the title card over
 # it, then the main screen with the first page on the canvas, the swatches and the buttons, each
 # from its own picture. (The fresh-page button lies over the eraser's last column, so that column

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: COST 17
 # Undo on a real X server: two fills on page 1, two clicks on the undo button, and the clean page
 # is back on screen; Ctrl+Y brings the first fill back.
 source "$(dirname "$0")/lib.sh"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: LABELS desktop COST 21
 # The lock on a Wayland desktop (a headless sway): with an X server also there, the program still
 # runs as a native Wayland client, the only way a compositor keeps its shortcuts to itself for a
 # program (through XWayland every binding of sway fires). The title card shows in the program's own
@@ -106,28 +107,27 @@ echo "wayland_lock: a native Wayland client; sway's bindings held back; Ctrl+X a
 # starts natively, and the page shows on weston's screen (pixman renders it, and --debug offers
 # weston's screenshooter to read it back; the kiosk shell shows the window full screen, without the
 # desktop shell's panel across it).
-if command -v weston >/dev/null; then
-    e2e_wl_spawn "$E2E_TMP/weston.log" weston --backend=headless-backend.so --shell=kiosk-shell.so --use-pixman \
-        --debug --width=1024 --height=768 --socket=wayland-weston
-    for _ in $(seq 50); do [ -S "$E2E_WL_DIR/run/wayland-weston" ] && break; sleep 0.1; done
-    e2e_wl_spawn "$E2E_TMP/program.log" env WAYLAND_DISPLAY=wayland-weston SDL_AUDIODRIVER=dummy DISPLAY="$DISPLAY" \
-        "$E2E_WL_BIN/crayon-garden"
-    E2E_PROGRAM=$E2E_WL_PID
-    mkdir -m 777 "$E2E_WL_DIR/weston-shots"
-    started=""
-    for _ in $(seq 100); do
-        [ -n "$(e2e_window)" ] && { started="on X11"; break; }
-        rm -f "$E2E_WL_DIR/weston-shots"/*.png
-        (cd "$E2E_WL_DIR/weston-shots" && e2e_wl env WAYLAND_DISPLAY=wayland-weston weston-screenshooter >/dev/null 2>&1) || true
-        shot=$(compgen -G "$E2E_WL_DIR/weston-shots/*.png" | head -n 1 || true)
-        [ -n "$shot" ] && [ "$(e2e_region_differs "$shot" 750x600+30+29 "$E2E_BIN/PICTURE/01.GIF")" = 0 ] &&
-            { started="natively on weston"; break; }
-        e2e_running || break
-        sleep 0.2
-    done
-    [ -n "$started" ] || e2e_fail "on a seatless weston the program showed page 1 neither on X11 nor natively: $(cat "$E2E_TMP/program.log")"
-    # Started: as every test does, the page and the error output tell that it worked.
-    if [ "$started" = "on X11" ]; then e2e_wait_started; else e2e_expect_no_failure; fi
-    kill -TERM "$E2E_PROGRAM"
-    echo "wayland_lock: on a seatless weston the program starts $started"
-fi
+command -v weston >/dev/null || e2e_fail "needs weston (scripts/setup.sh --test installs it)"
+e2e_wl_spawn "$E2E_TMP/weston.log" weston --backend=headless-backend.so --shell=kiosk-shell.so --use-pixman \
+    --debug --width=1024 --height=768 --socket=wayland-weston
+for _ in $(seq 50); do [ -S "$E2E_WL_DIR/run/wayland-weston" ] && break; sleep 0.1; done
+e2e_wl_spawn "$E2E_TMP/program.log" env WAYLAND_DISPLAY=wayland-weston SDL_AUDIODRIVER=dummy DISPLAY="$DISPLAY" \
+    "$E2E_WL_BIN/crayon-garden"
+E2E_PROGRAM=$E2E_WL_PID
+mkdir -m 777 "$E2E_WL_DIR/weston-shots"
+started=""
+for _ in $(seq 100); do
+    [ -n "$(e2e_window)" ] && { started="on X11"; break; }
+    rm -f "$E2E_WL_DIR/weston-shots"/*.png
+    (cd "$E2E_WL_DIR/weston-shots" && e2e_wl env WAYLAND_DISPLAY=wayland-weston weston-screenshooter >/dev/null 2>&1) || true
+    shot=$(compgen -G "$E2E_WL_DIR/weston-shots/*.png" | head -n 1 || true)
+    [ -n "$shot" ] && [ "$(e2e_region_differs "$shot" 750x600+30+29 "$E2E_BIN/PICTURE/01.GIF")" = 0 ] &&
+        { started="natively on weston"; break; }
+    e2e_running || break
+    sleep 0.2
+done
+[ -n "$started" ] || e2e_fail "on a seatless weston the program showed page 1 neither on X11 nor natively: $(cat "$E2E_TMP/program.log")"
+# Started: as every test does, the page and the error output tell that it worked.
+if [ "$started" = "on X11" ]; then e2e_wait_started; else e2e_expect_no_failure; fi
+kill -TERM "$E2E_PROGRAM"
+echo "wayland_lock: on a seatless weston the program starts $started"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# ctest: LABELS desktop COST 10
 # Whether the Wayland compositor holds its shortcuts back is shown to grown-ups on the scene. A
 # headless sway told to refuse the program (`shortcuts_inhibitor disable` for its window): the
 # notice in the corner above the gallery button, one line on the error output, and the book runs

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# ctest: PROCESSORS 2 COST 73
+# Over a minute: twenty starts of the program, each waiting out its start-up and the five seconds
+# until its sound device falls quiet, four at a time.
 # "Yes" always ends the program, even at the moment its sound device falls quiet. Twenty times the
 # program starts, a click on a swatch plays its sound (which wakes the device: its quiet timer falls
 # due five seconds later, AudioDevice::kQuietMs), Ctrl+X shows the exit prompt, and "yes" is
