@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
-# Runs the test suite and the package check on Debian 13 "trixie" as well: in a chroot made by
-# debootstrap from the Debian archive apt already uses on this machine, on a clean copy of the
-# source tree. Runs as root (debootstrap, chroot, mounts).
-#   scripts/debian13.sh
+# Runs the tests on Debian 13 "trixie" as well: the unit tests, the end-to-end tests labelled
+# `desktop` (what the desktop, the compositors and the packaging decide) and the package check, in a
+# chroot made by debootstrap from the Debian archive apt already uses on this machine, on a clean
+# copy of the source tree. Runs as root (debootstrap, chroot, mounts).
+#   scripts/debian13.sh             makes the chroot and installs its packages when not done yet,
+#                                   then runs the tests (.ci/run --debian13) in it
+#   scripts/debian13.sh --prepare   only makes the chroot and installs its packages
 # The chroot is kept in CG_TRIXIE_ROOT (default /var/cache/crayon-trixie) and reused by the next
-# run; remove that folder to start afresh.
+# run; remove that folder to start afresh. Its stages are timed (scripts/stages.sh), the tests'
+# own as well, under the names debian13/...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" = 0 ] || { echo "debian13: run as root: it makes and enters a chroot" >&2; exit 2; }
+prepare_only=0
+[ "${1:-}" = --prepare ] && prepare_only=1
 root=${CG_TRIXIE_ROOT:-/var/cache/crayon-trixie}
 start=$SECONDS
 export DEBIAN_FRONTEND=noninteractive
-# One run at a time in a chroot: a second would remove the first one's source copy under it.
+CG_STAGE_PREFIX=debian13/
+source scripts/stages.sh
+# One at a time in a chroot: a second would remove the first one's source copy under it. A run
+# waits for a preparation still at work (CI starts it in the background).
 mkdir -p "$(dirname "$root")"
 exec 9>"$root.lock"
-flock -n 9 || { echo "debian13: another run is using $root" >&2; exit 1; }
+flock -w 3600 9 || { echo "debian13: another run is using $root" >&2; exit 1; }
 
 if ! command -v debootstrap >/dev/null; then
     echo "debian13: installing debootstrap"
@@ -23,6 +32,7 @@ if ! command -v debootstrap >/dev/null; then
 fi
 
 if [ ! -e "$root/.complete" ]; then
+    stage debootstrap
     # The archive this machine's own release comes from, as apt reads its sources (either format).
     . /etc/os-release
     mirror=$(apt-get indextargets --no-release-info --format '$(RELEASE) $(REPO_URI)' |
@@ -72,8 +82,16 @@ in_chroot() {
         in_chroot "$root" "$@"
 }
 
+stage install
 echo "debian13: installing what the suite and the package check need"
 in_chroot --no-net 'scripts/setup.sh --test --package --no-build && tests/package/check.sh --install-tools'
+[ $prepare_only = 0 ] || exit 0
+stage_end
 echo "debian13: the suite and the package check ($((SECONDS - start)) s so far)"
-in_chroot '.ci/run --lean'
+# The run's own stages, timed inside, join this run's under its names.
+status=0
+in_chroot 'CG_STAGE_TIMES=/src/.ci-stages .ci/run --debian13' || status=$?
+[ -z "${CG_STAGE_TIMES:-}" ] || [ ! -f "$root/src/.ci-stages" ] ||
+    sed 's|^|debian13/|' "$root/src/.ci-stages" >>"$CG_STAGE_TIMES"
+[ $status = 0 ] || { echo "debian13: a test failed on Debian 13" >&2; exit $status; }
 echo "debian13: all passed on Debian 13 in $((SECONDS - start)) s"

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Crayon Garden needs that are missing, then configures and builds.
-#   scripts/setup.sh [--test] [--package] [--bench] [--fuzz] [--no-build] [--build-dir DIR] [-- CMAKE_ARGS...]
+#   scripts/setup.sh [--test] [--package] [--bench] [--fuzz] [--no-build] [--build-dir DIR] [--target T]... [-- CMAKE_ARGS...]
 # --test also installs what the tests need (X server, xdotool, CUPS with a PDF printer, ...);
-# --package what making the Debian package needs.
+# --package what making the Debian package needs; --target builds only that target (and what it
+# needs) instead of everything.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_dir=build
 want_test=0 want_package=0 want_bench=0 want_fuzz=0 do_build=1
 cmake_args=()
+targets=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --test) want_test=1 ;;
@@ -17,6 +19,7 @@ while [ $# -gt 0 ]; do
         --fuzz) want_fuzz=1 ;;
         --no-build) do_build=0 ;;
         --build-dir) build_dir=$2; shift ;;
+        --target) targets+=(--target "$2"); shift ;;
         --) shift; cmake_args=("$@"); break ;;
         *) echo "setup: unknown option $1" >&2; exit 2 ;;
     esac
@@ -27,7 +30,8 @@ packages=(build-essential cmake pkg-config libx11-dev libxtst-dev libsdl2-dev li
           libfluidsynth-dev timgm6mb-soundfont libcups2-dev libwayland-dev wayland-protocols xdg-utils)
 [ $want_test = 1 ] && packages+=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick
                                  openbox wmctrl sway wtype grim weston cups cups-client printer-driver-cups-pdf
-                                 poppler-utils sox python3 gnome-shell xdg-desktop-portal dbus-daemon python3-gi)
+                                 poppler-utils sox python3 gnome-shell xdg-desktop-portal dbus-daemon python3-gi
+                                 desktop-file-utils)
 [ $want_package = 1 ] && packages+=(dpkg-dev)
 [ $want_bench = 1 ] && packages+=(libbenchmark-dev libopencv-dev)
 [ $want_fuzz = 1 ] && packages+=(clang libclang-rt-dev)
@@ -72,4 +76,4 @@ fi
 
 [ $do_build = 1 ] || exit 0
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${cmake_args[@]}" >/dev/null
-cmake --build "$build_dir" -j "$(nproc)"
+cmake --build "$build_dir" -j "$(nproc)" "${targets[@]}"
