@@ -173,12 +173,19 @@ e2e_expect_page_one() {
     [ "$diff" -lt $((drawing / 4)) ] || e2e_fail "the program does not show page 1 at $size ($diff pixels differ, $drawing drawn)"
 }
 
-# Waits for a page printed by cups-pdf into the folder $1 that was not in the listing $2, then
-# prints its name.
+# The pages cups-pdf printed into the folder $1, one a line with its time: a page printed again
+# under an old name (cups-pdf names pages by job number, which starts again with a new CUPS)
+# shows as new.
+e2e_pdf_listing() {
+    find "$1" -maxdepth 1 -type f -iname 'crayon_garden*.pdf' -printf '%T@ %f\n' 2>/dev/null | sort
+}
+
+# Waits for a page printed by cups-pdf into the folder $1 that was not in the listing $2 (from
+# e2e_pdf_listing), then prints its name.
 e2e_new_pdf() {
     local pdf=
     for _ in $(seq 300); do
-        pdf=$(comm -13 <(echo "$2") <(ls "$1" 2>/dev/null | sort) | grep -i 'crayon_garden.*\.pdf$' | head -n 1 || true)
+        pdf=$(comm -13 <(echo "$2") <(e2e_pdf_listing "$1") | head -n 1 | cut -d ' ' -f 2-)
         [ -n "$pdf" ] && break
         sleep 0.1
     done

@@ -13,7 +13,7 @@ bash "$repo/scripts/start-cups.sh"
 
 # Where cups-pdf puts the pages of this user.
 out=$(e2e_pdf_folder)
-before=$(ls "$out" 2>/dev/null | sort)
+before=$(e2e_pdf_listing "$out")
 
 # The program from a copy of its directory, so the saved page is this test's own.
 cp -r "$E2E_BIN" "$E2E_TMP/program"

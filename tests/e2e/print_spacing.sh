@@ -9,7 +9,7 @@ command -v cupsd >/dev/null || e2e_fail "needs cups, cups-client and printer-dri
 bash "$repo/scripts/start-cups.sh"
 
 out=$(e2e_pdf_folder)
-before=$(ls "$out" 2>/dev/null | sort)
+before=$(e2e_pdf_listing "$out")
 
 export XDG_CONFIG_HOME="$E2E_TMP/config"
 mkdir -p "$XDG_CONFIG_HOME/crayon-garden"
@@ -34,7 +34,7 @@ xdotool key ctrl+p
 sleep 1
 notice && e2e_fail "the second Ctrl+P, within the minute, showed the notice"
 sleep 5
-pages=$(comm -13 <(echo "$before") <(ls "$out" 2>/dev/null | sort) | grep -ci 'crayon_garden.*\.pdf$' || true)
+pages=$(comm -13 <(echo "$before") <(e2e_pdf_listing "$out") | grep -c . || true)
 [ "$pages" = 1 ] || e2e_fail "$pages pages printed, expected 1"
 e2e_running || e2e_fail "the program ended"
 echo "print_spacing: one of two quick prints reached the printer"

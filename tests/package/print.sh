@@ -11,7 +11,7 @@ saved=${XDG_DATA_HOME:-$HOME/.local/share}/crayon-garden/MY_PICTURE/01.GIF
 rm -f "$saved"
 out=$HOME/PDF
 mkdir -p "$out"
-before=$(ls "$out" | sort)
+before=$(e2e_pdf_listing "$out")
 
 e2e_display
 e2e_launch env --chdir="$HOME" crayon-garden
