@@ -77,6 +77,7 @@ std::filesystem::path Page(int k) { return "PICTURE/" + TwoDigits(k) + ".GIF"; }
 std::filesystem::path WhiteThumbnail(int pictureNumber) { return "PICTURE/GALERIJA1BELE_" + TwoDigits(pictureNumber) + ".JPG"; }
 std::filesystem::path LitThumbnail(int pictureNumber) { return "PICTURE/GALERIJA1ZUTE_" + TwoDigits(pictureNumber) + ".JPG"; }
 std::filesystem::path DigitKey(int digit) { return "PICTURE/KEY" + std::to_string(digit) + ".JPG"; }
+std::filesystem::path AnswerDigit(int digit) { return "PICTURE/ANSWER" + std::to_string(digit) + ".JPG"; }
 
 }  // namespace asset
 }  // namespace cg

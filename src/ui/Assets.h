@@ -32,7 +32,9 @@ namespace asset {
 
 inline constexpr std::string_view kMainBackground = "PICTURE/GLAVNA-1.JPG";
 inline constexpr std::string_view kGalleryBackground = "PICTURE/GALERIJA-1.JPG";
-inline constexpr std::string_view kTypedDigit = "PICTURE/KEYDONE.JPG";
+inline constexpr std::string_view kTimesSign = "PICTURE/KEYTIMES.JPG";
+inline constexpr std::string_view kEmptyAnswer = "PICTURE/ANSWER.JPG";
+inline constexpr std::string_view kWrongKeyAnswer = "PICTURE/ANSWERKEY.JPG";  // a key that is no digit
 inline constexpr std::string_view kBucketPointer = "PICTURE/KANTICA8.ICO";
 inline constexpr std::string_view kPencilPointer = "PICTURE/CETKA.ICO";
 inline constexpr std::string_view kSplashSound = "SOUND/SVPLAVA.WAV";
@@ -50,8 +52,9 @@ std::filesystem::path Page(int k);
 // A gallery thumbnail by its picture number: white, or lit under the pointer.
 std::filesystem::path WhiteThumbnail(int pictureNumber);
 std::filesystem::path LitThumbnail(int pictureNumber);
-// The key of the grown-up check that shows `digit`.
+// The grown-up check's question shows a number (0 to 9) as a key; its answer, a typed digit.
 std::filesystem::path DigitKey(int digit);
+std::filesystem::path AnswerDigit(int digit);
 
 }  // namespace asset
 }  // namespace cg

@@ -57,7 +57,8 @@ Controls::Controls(Window& window)
       checkpointTimer(Named<Timer>(window, "checkpointTimer")),
       printingNoticeTimer(Named<Timer>(window, "printingNoticeTimer")) {
     for (int k = 1; k <= kThumbnailCount; ++k) thumbnails[std::size_t(k - 1)] = &Named(window, "thumbnail" + std::to_string(k));
-    for (std::size_t k = 0; k < grownUpDigits.size(); ++k) grownUpDigits[k] = &Named(window, "grownUpDigit" + std::to_string(k + 1));
+    for (std::size_t k = 0; k < grownUpQuestion.size(); ++k) grownUpQuestion[k] = &Named(window, "grownUpQuestion" + std::to_string(k + 1));
+    for (std::size_t k = 0; k < grownUpAnswer.size(); ++k) grownUpAnswer[k] = &Named(window, "grownUpAnswer" + std::to_string(k + 1));
     if (TheLayout().swatches.size() != kSwatchCount)
         throw ToolkitError("the layout must give the colours of " + std::to_string(kSwatchCount) + " swatches");
     for (std::size_t s = 0; s < kSwatchCount; ++s) swatches[s] = &Named(window, TheLayout().swatches[s].control);

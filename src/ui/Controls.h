@@ -44,7 +44,8 @@ struct Controls {
     Control& grownUpCheck;
     Control& grownUpCloseButton;
     Control& desktopShortcutsNotice;
-    std::array<Control*, 3> grownUpDigits{};             // left to right
+    std::array<Control*, 3> grownUpQuestion{};           // left to right: a number, the sign, a number
+    std::array<Control*, 2> grownUpAnswer{};             // left to right: the answer's digits as typed
     Timer& musicRepeatTimer;
     Timer& checkpointTimer;
     Timer& printingNoticeTimer;

@@ -362,34 +362,35 @@ e2e_wl_click() {
     e2e_wl swaymsg -q seat seat0 cursor release button1
 }
 
-# The grown-up check: whether it shows, and its three digits read off the screen (each key's place
-# matched against the key pictures), typed one at a time as a grown-up would.
-E2E_CHECK_KEYS_LEFT=(362 470 578)
+# The grown-up check: whether it shows, and its question's two numbers read off the screen (each
+# number's place matched against the key pictures); passed by typing the product's two digits one
+# at a time, as a grown-up would.
+E2E_CHECK_NUMBERS_LEFT=(362 578)
 e2e_check_shown() {
     e2e_shot "$E2E_TMP/check.png"
     [ "$(e2e_region_differs "$E2E_TMP/check.png" 300x100+312+259 "$E2E_BIN/PICTURE/GROWNUP.JPG")" = 0 ]
 }
-e2e_check_digits() {
+e2e_check_question() {
     e2e_shot "$E2E_TMP/check.png"
-    local left digit found digits=()
-    for left in "${E2E_CHECK_KEYS_LEFT[@]}"; do
+    local left number found numbers=()
+    for left in "${E2E_CHECK_NUMBERS_LEFT[@]}"; do
         found=
-        for digit in 0 1 2 3 4 5 6 7 8 9; do
-            if [ "$(e2e_region_differs "$E2E_TMP/check.png" "84x84+$left+369" "$E2E_BIN/PICTURE/KEY$digit.JPG")" = 0 ]; then
-                found=$digit
+        for number in 3 4 5 6 7 8 9; do
+            if [ "$(e2e_region_differs "$E2E_TMP/check.png" "84x84+$left+369" "$E2E_BIN/PICTURE/KEY$number.JPG")" = 0 ]; then
+                found=$number
                 break
             fi
         done
-        [ -n "$found" ] || e2e_fail "no digit shows on the grown-up check's key at $left"
-        digits+=("$found")
+        [ -n "$found" ] || e2e_fail "no number shows in the grown-up check's question at $left"
+        numbers+=("$found")
     done
-    echo "${digits[@]}"
+    echo "${numbers[@]}"
 }
 e2e_pass_check() {
-    local digits
-    digits=$(e2e_check_digits)
-    # shellcheck disable=SC2086
-    xdotool key --delay 150 $digits
+    local question answer
+    question=$(e2e_check_question)
+    answer=$(( ${question% *} * ${question#* } ))
+    xdotool key --delay 150 "${answer:0:1}" "${answer:1:1}"
 }
 
 # The folder cups-pdf writes this user's pages into, made when missing.

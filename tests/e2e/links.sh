@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # ctest: COST 31
 # The about panel's links on a real desktop: Ctrl+R, then a link asks the grown-up check; a click
-# alone opens nothing. The check's digits typed, the program minimises and hands the bundled
-# page's address to the desktop (xdg-open, here with a browser that only writes down what it was
-# given). Back in the program the panel is closed and the lock holds.
+# alone opens nothing, nor does a wrong answer (11, which no question has). The check answered,
+# the program minimises and hands the bundled page's address to the desktop (xdg-open, here with
+# a browser that only writes down what it was given). Back in the program the panel is closed and
+# the lock holds.
 source "$(dirname "$0")/lib.sh"
 command -v xdg-open >/dev/null || e2e_fail "needs xdg-utils (SDL opens addresses through xdg-open)"
 command -v openbox >/dev/null && command -v xev >/dev/null || e2e_fail "needs openbox and x11-utils"
@@ -55,6 +56,10 @@ visit() {  # name, x, y, expected page
     e2e_check_shown || e2e_fail "$1 did not ask the grown-up check"
     [ "$(wc -l <"$visited")" = "$before" ] || e2e_fail "$1 opened a page before the check was passed"
     minimised && e2e_fail "$1 minimised the program before the check was passed"
+    xdotool key --delay 150 1 1
+    sleep 0.5
+    e2e_check_shown || e2e_fail "after one wrong answer to $1's check, the check is gone"
+    [ "$(wc -l <"$visited")" = "$before" ] || e2e_fail "$1 opened a page after a wrong answer"
     e2e_pass_check
     for _ in $(seq 100); do [ "$(wc -l <"$visited")" -gt "$before" ] && break; sleep 0.1; done
     local address

@@ -98,6 +98,7 @@ public:
         const std::size_t pagesBefore = p.shell.opened.size();
         const long keys = ChildKeys();
         reached_.pagesOpened += long(p.shell.opened.size() - pagesBefore);
+        reached_.childMs = p.platform.now - started_;
         if (p.platform.minimized) p.window().Dispatch(InputEvent{InputEvent::Type::Activated});
         return keys;
     }
@@ -346,8 +347,8 @@ TEST(RandomInput, AChildAtTheGrownUpCheckNeverPassesIt) {
     RandomInput run(unsigned(Setting("CG_RANDOM_SEED", 20261211)), RandomInput::Hands::ChildAlone);
     long keys = 0;
     for (long i = 0; i < actions; ++i) keys += run.KeysAtTheCheck();
-    std::printf("a child at the grown-up check: %ld actions, %ld keys pressed, passed %ld times\n", actions, keys,
-                run.WhatWasReached().pagesOpened);
+    std::printf("a child at the grown-up check: %ld actions, %ld keys pressed in %.0f minutes of a child's time, passed %ld times\n",
+                actions, keys, double(run.WhatWasReached().childMs) / 60000.0, run.WhatWasReached().pagesOpened);
     EXPECT_EQ(run.WhatWasReached().pagesOpened, 0);
 }
 

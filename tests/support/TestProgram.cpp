@@ -126,20 +126,25 @@ void TestProgram::TapKey(Key key, bool ctrl) {
     if (ctrl) SendKey(Key::Ctrl, false);
 }
 
-std::vector<int> TestProgram::GrownUpDigits() const {
-    std::vector<int> digits;
-    for (const Control* key : controls().grownUpDigits) {
-        const std::string path = key->PicturePath();
+std::vector<int> TestProgram::GrownUpQuestion() const {
+    std::vector<int> numbers;
+    for (const Control* box : controls().grownUpQuestion) {
+        const std::string path = box->PicturePath();
         const std::size_t at = path.rfind("KEY");
         if (at != std::string::npos && at + 3 < path.size() && std::isdigit(static_cast<unsigned char>(path[at + 3])))
-            digits.push_back(path[at + 3] - '0');
+            numbers.push_back(path[at + 3] - '0');
     }
-    return digits;
+    if (numbers.size() != 2) numbers.clear();
+    return numbers;
 }
 
 bool TestProgram::PassGrownUpCheck() {
     if (!controls().grownUpCheck.Visible()) return false;
-    for (const int digit : GrownUpDigits()) TapKey(RowDigitKey(digit));
+    const std::vector<int> question = GrownUpQuestion();
+    if (question.empty()) return false;
+    const int answer = question[0] * question[1];
+    TapKey(RowDigitKey(answer / 10));
+    TapKey(RowDigitKey(answer % 10));
     return true;
 }
 

@@ -81,10 +81,12 @@ public:
     // A key pressed and released; `ctrl` holds Ctrl around it, as a grown-up's hand that has
     // done nothing else for the half second before.
     void TapKey(Key key, bool ctrl = false);
-    // The digits the grown-up check shows, typed one by one; false when it is not showing.
+    // The answer to the grown-up check's question typed, digit by digit on the number row;
+    // false when the check is not showing.
     bool PassGrownUpCheck();
-    // The digits the grown-up check shows now.
-    std::vector<int> GrownUpDigits() const;
+    // The two numbers the grown-up check's question multiplies, read off its pictures; empty when
+    // they cannot be read.
+    std::vector<int> GrownUpQuestion() const;
     // One key moving, with the modifiers a real keyboard would report held once it has moved.
     void SendKey(Key key, bool down);
     // The same event made but not sent, for the platform's queue; the keyboard's state moves on.

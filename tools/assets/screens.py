@@ -601,17 +601,21 @@ def main():
     save(rfinal, "CTRL-R-1.JPG", q=95)
 
     # grown-up check ---------------------------------------------------------------------
-    # No words: a small keyboard over three keys with digits says "type these". A typed key
-    # turns green with a tick. The keys are cut from the middle key's place (the panel's
-    # colours change only from top to bottom).
+    # No words: a small keyboard over a question, two numbers as keys with a times sign between
+    # ("7 x 8"), and "=" before two places for the answer's digits, which the grown-up types.
+    # The question's pictures are cut from the middle key's place (the panel's colours change
+    # only from top to bottom); each answer place from its own.
     check = layout.control("grownUpCheck")
     keyboard = ('<rect x="138" y="26" width="124" height="62" rx="10" fill="white" stroke="%s" stroke-width="3"/>' % INK
                 + "".join('<rect x="%d" y="%d" width="14" height="12" rx="3" fill="#dfe9f5" stroke="%s" stroke-width="1.5"/>'
                           % (148 + 18 * col, 34 + 16 * row, INK) for row in range(3) for col in range(6))
                 + '<path d="M200 94 L200 104 M193 98 L200 106 L207 98" stroke="%s" stroke-width="3" fill="none" '
                   'stroke-linecap="round" stroke-linejoin="round"/>' % INK)
-    cbg = panel(check.width, check.height, "#eafbe4", "#fff6d6", "#2ecc71", keyboard)
-    key_r = layout.relative("grownUpDigit2", "grownUpCheck")
+    answer1_r = layout.relative("grownUpAnswer1", "grownUpCheck")
+    equals = ('<path d="M%d %d h22 M%d %d h22" stroke="%s" stroke-width="5" stroke-linecap="round"/>'
+              % (answer1_r.left - 34, answer1_r.top + 16, answer1_r.left - 34, answer1_r.top + 28, INK))
+    cbg = panel(check.width, check.height, "#eafbe4", "#fff6d6", "#2ecc71", keyboard + equals)
+    key_r = layout.relative("grownUpQuestion2", "grownUpCheck")
 
     def keycap(face, edge, label_svg, pressed):
         drop = 3 if pressed else 0
@@ -623,9 +627,18 @@ def main():
     for digit in range(10):
         art = keycap("#ffffff", "#9fb3c8", lambda d, n=digit: text(42, 55 + d, str(n), 50), False)
         save(with_effect(cut(cbg, *key_r), art, "normal"), "KEY%d.JPG" % digit)
-    tick_svg = lambda d: ('<path d="M24 %d L37 %d L60 %d" stroke="white" stroke-width="9" fill="none" '
-                          'stroke-linecap="round" stroke-linejoin="round"/>' % (38 + d, 52 + d, 26 + d))
-    save(with_effect(cut(cbg, *key_r), keycap("#2ecc71", "#1e8c4e", tick_svg, True), "flat"), "KEYDONE.JPG")
+    times = layer(key_r.width, key_r.height, '<path d="M28 28 L56 56 M56 28 L28 56" stroke="%s" stroke-width="8" '
+                  'stroke-linecap="round"/>' % INK)
+    save(with_effect(cut(cbg, *key_r), times, "flat"), "KEYTIMES.JPG")
+
+    def answer_place(label_svg):
+        return layer(answer1_r.width, answer1_r.height,
+                     '<rect x="3" y="3" width="%d" height="%d" rx="9" fill="white" stroke="%s" stroke-width="3"/>'
+                     % (answer1_r.width - 6, answer1_r.height - 6, INK) + label_svg)
+    save(with_effect(cut(cbg, *answer1_r), answer_place(""), "flat"), "ANSWER.JPG")
+    for digit in range(10):
+        save(with_effect(cut(cbg, *answer1_r), answer_place(text(22, 33, str(digit), 30)), "flat"), "ANSWER%d.JPG" % digit)
+    save(with_effect(cut(cbg, *answer1_r), answer_place('<circle cx="22" cy="22" r="6" fill="%s"/>' % INK), "flat"), "ANSWERKEY.JPG")
     cclose_r = layout.relative("grownUpCloseButton", "grownUpCheck")
     cclose_art = layer(cclose_r.width, cclose_r.height, plate(cclose_r.width, cclose_r.height, "#ff8a80", "#c0392b", 11, 2, "#e8302e")
                        + '<path d="M12 9 L20 17 M20 9 L12 17" stroke="white" stroke-width="3" stroke-linecap="round"/>'
