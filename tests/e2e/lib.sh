@@ -203,6 +203,11 @@ e2e_window() { xdotool search --onlyvisible --pid "$E2E_PROGRAM" 2>/dev/null | h
 # sky), the card above it. A point below the card tells the cover from the scene.
 E2E_COVER="144,211,255"
 e2e_covered() { [ "$(e2e_pixel "$1" 512 700)" = "$E2E_COVER" ]; }
+# The same of the screen as it is now, by that one pixel alone.
+e2e_covered_now() {
+    import -window root -crop 1x1+512+700 +repage "$E2E_TMP/probe.ppm" 2>/dev/null &&
+        [ "$(e2e_pixel "$E2E_TMP/probe.ppm" 0 0)" = "$E2E_COVER" ]
+}
 
 # Waits (up to $1 seconds, 60 by default) until the program's scene is on screen and start-up is
 # over, and checks that it worked.
@@ -220,21 +225,24 @@ e2e_wait_started() {
         e2e_running && state="still running" || state="ended"
         e2e_fail "the window never showed (the program has $state; its output: $(cat "$E2E_TMP/program.log"))"
     fi
-    # The cover first (the window can be on screen a moment before it is drawn), then the scene. A
-    # test that spent the title card testing it may come here after the cover has gone: page 1
-    # on the canvas ends the wait for the cover too, or it would wait its whole minute for nothing.
-    local phase
-    for phase in cover scene; do
-        for _ in $(seq $((limit * 4))); do
+    # The cover first (the window can be on screen a moment before it is drawn), then the scene,
+    # each told by one pixel read off the screen (a whole screenshot of a 4K screen takes seconds
+    # under load). A test that spent the title card testing it may come here after the cover has
+    # gone: on a 1024 x 768 screen page 1 on the canvas ends the wait for the cover too, and on
+    # any screen the cover is waited for fifteen seconds at most (the title card lasts three), or a
+    # cover missed between two looks would cost the whole minute.
+    local unscaled=no cover_until=$((SECONDS + 15)) scene_until=$((SECONDS + limit))
+    [ "$(xdpyinfo | awk '/dimensions:/ { print $2; exit }')" = 1024x768 ] && unscaled=yes
+    until e2e_covered_now || [ $SECONDS -ge $cover_until ]; do
+        if [ $unscaled = yes ]; then
             e2e_shot "$E2E_TMP/starting.png"
-            if e2e_covered "$E2E_TMP/starting.png"; then
-                [ $phase = cover ] && break
-            else
-                [ $phase = scene ] && break
-                [ "$(e2e_region_differs "$E2E_TMP/starting.png" 750x600+30+29 "$E2E_BIN/PICTURE/01.GIF")" = 0 ] && break
-            fi
-            sleep 0.2
-        done
+            [ "$(e2e_region_differs "$E2E_TMP/starting.png" 750x600+30+29 "$E2E_BIN/PICTURE/01.GIF")" = 0 ] && break
+        fi
+        sleep 0.2
+    done
+    while e2e_covered_now; do
+        [ $SECONDS -lt $scene_until ] || e2e_fail "the title card's cover stayed for $limit s: $(cat "$E2E_TMP/program.log")"
+        sleep 0.2
     done
     sleep 4  # the second pause of start-up
     e2e_running || e2e_fail "the program ended during start-up: $(cat "$E2E_TMP/program.log")"

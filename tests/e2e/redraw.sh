@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# ctest: COST 85
+# ctest: COST 85 TIMEOUT 600
 # Over a minute: three X servers up to 3840 x 2160, each toured twice by the pointer and by fills
 # and strokes, the screen read back and compared whole after each step (a 4K screenshot alone takes
-# most of a second).
+# a second or two on a loaded machine, hence its longer time limit).
 # Only what changed is drawn again, and scaled again on a larger screen, where the scene is
 # letterboxed. After the pointer has lit and put out the buttons and swatches, the screen must be
 # exactly what it was before; after fills and pencil strokes as well, exactly what a whole frame
