@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
-#include <unordered_set>
 
 #include "toolkit/Canvas.h"
 
@@ -13,8 +13,9 @@ namespace cg {
 // (another page, the eraser, the fresh page, the way out), the canvas is written as a PNG into the
 // pictures folder, named by the date, the time and the page ("2026-12-11 17-42 page 07.png").
 // A page left as it was given, or brought back by undo to a picture already kept, is not written
-// again. The writing happens on a thread of its own, so no frame waits for it; a folder that
-// cannot be written costs one line on standard error and nothing else.
+// again. The writing happens on a thread of its own, so no frame waits for it. A picture is kept
+// whole or not at all: a folder that cannot be written or a full disk costs one line on standard
+// error, leaves no part of a file, and the page is tried again the next time it is left.
 class BackgroundWriter;
 
 class KeptPages {
@@ -40,7 +41,10 @@ private:
     std::string folder_;
     std::function<std::time_t()> now_;
     int page_ = 1;
-    std::unordered_set<std::uint64_t> known_;  // pictures given or kept already
+    // Pictures given or kept already; shared with the writing thread, which takes back a picture
+    // it could not write.
+    class KnownPictures;
+    std::shared_ptr<KnownPictures> known_;
 };
 
 // FNV-1a over the pixels: about a millisecond for a page, and equal pictures hash alike.

@@ -1,8 +1,5 @@
 #include "canvas/PageCheckpoint.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +8,7 @@
 #include "canvas/KeptPages.h"
 #include "system/BackgroundWriter.h"
 #include "toolkit/ToolkitError.h"
+#include "toolkit/WholeFile.h"
 
 namespace cg {
 namespace {
@@ -30,23 +28,16 @@ std::uint32_t TakeWord(std::string_view& in) {
     return value;
 }
 
-// Written beside its name, on disk, then renamed: a power cut leaves the old checkpoint or the new.
-void WriteWhole(const std::string& path, const std::string& bytes) {
+// Made whole or not at all: a power cut or a full disk leaves the old checkpoint or the new.
+bool WriteWhole(const std::string& path, const std::string& bytes) {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    const std::string temporary = path + ".saving";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool whole = fd >= 0;
-    for (std::size_t done = 0; whole && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        whole = n > 0;
-        if (whole) done += std::size_t(n);
-    }
-    whole = whole && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (!whole || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        std::fprintf(stderr, "crayon-garden: the page in progress could not be saved in %s\n", path.c_str());
+    try {
+        WriteWholeFile(path, bytes, 0600);
+        return true;
+    } catch (const ToolkitError& failure) {
+        std::fprintf(stderr, "crayon-garden: the page in progress was not saved: %s\n", failure.what());
+        return false;
     }
 }
 
@@ -100,15 +91,18 @@ std::string StateFolder(const char* xdgStateHome, const char* home) {
 
 PageCheckpoint::PageCheckpoint(const Canvas& canvas, std::function<int()> currentPage, std::function<bool()> kept, Timer& timer,
                                BackgroundWriter& writer, std::string folder)
-    : canvas_(canvas), currentPage_(std::move(currentPage)), kept_(std::move(kept)), writer_(writer), folder_(std::move(folder)) {
+    : canvas_(canvas), currentPage_(std::move(currentPage)), kept_(std::move(kept)), timer_(timer), writer_(writer), folder_(std::move(folder)) {
     if (folder_.empty()) return;
+    writer_.Post([folder = folder_] { RemoveHalfWrittenFiles(folder); });
     timer.SetInterval(kIntervalMs);
     timer.Tick = [this] { WriteIfChanged(); };
-    timer.SetEnabled(true);
 }
 
 std::optional<PageState> PageCheckpoint::Restore() {
     if (folder_.empty()) return std::nullopt;
+    // Until the last checkpoint has been read, the canvas holds nothing of the child's: a look
+    // before then would write that over the page it is about to bring back.
+    timer_.SetEnabled(true);
     std::ifstream file(Path(), std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream bytes;
@@ -118,8 +112,11 @@ std::optional<PageState> PageCheckpoint::Restore() {
         written_ = PixelsHash(state.pixels) ^ std::uint64_t(state.page) ^ (state.kept ? 1ull << 63 : 0);
         return state;
     } catch (const ToolkitError& why) {
-        std::fprintf(stderr, "crayon-garden: %s is no page in progress (%s); starting afresh\n", Path().c_str(), why.what());
-        std::remove(Path().c_str());
+        // Kept aside, the last one only, for whoever wants to know what went wrong.
+        const std::string aside = Path() + ".damaged";
+        std::fprintf(stderr, "crayon-garden: %s is no page in progress (%s); set aside as %s, starting afresh\n", Path().c_str(), why.what(),
+                     aside.c_str());
+        if (std::rename(Path().c_str(), aside.c_str()) != 0) std::remove(Path().c_str());
         return std::nullopt;
     }
 }
@@ -129,9 +126,12 @@ void PageCheckpoint::WriteIfChanged() {
     const int page = currentPage_();
     const bool kept = kept_();
     const std::uint64_t hash = PixelsHash(canvas_.ImagePixels()) ^ std::uint64_t(page) ^ (kept ? 1ull << 63 : 0);
-    if (written_ == hash) return;
+    const bool lastOneFailed = lastWriteFailed_->exchange(false);
+    if (written_ == hash && !lastOneFailed) return;
     written_ = hash;
-    writer_.Post([path = Path(), bytes = EncodeCheckpoint(PageState{page, canvas_.ImagePixels(), kept})] { WriteWhole(path, bytes); });
+    writer_.Post([path = Path(), bytes = EncodeCheckpoint(PageState{page, canvas_.ImagePixels(), kept}), failed = lastWriteFailed_] {
+        if (!WriteWhole(path, bytes)) failed->store(true);
+    });
 }
 
 void PageCheckpoint::WriteNow() {

@@ -1,5 +1,7 @@
 #pragma once
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <functional>
 #include <optional>
 #include <string>
@@ -27,12 +29,13 @@ std::string EncodeCheckpoint(const PageState& state);
 PageState DecodeCheckpoint(std::string_view bytes);
 
 // The page in progress survives any ending but "yes": while it changes, it is written to the
-// state folder at most every ten seconds (and at once when the desktop asks the window to close or
-// the session ends), through a temporary file and a rename on the background writer. The next
-// start finds it and opens on it; "yes" takes it away.
+// state folder within two seconds of a change (and at once when the desktop asks the window to
+// close or the session ends), whole or not at all, on the background writer. A look every two
+// seconds costs a hash of the page; a burst of changes between two looks costs one write, and a
+// page left alone costs none. The next start finds it and opens on it; "yes" takes it away.
 class PageCheckpoint {
 public:
-    static constexpr int kIntervalMs = 10000;
+    static constexpr int kIntervalMs = 2000;
 
     // `folder` empty: no checkpoints (tests).
     // `currentPage` and `kept` say which page the canvas shows and whether its picture is among the
@@ -40,8 +43,9 @@ public:
     PageCheckpoint(const Canvas& canvas, std::function<int()> currentPage, std::function<bool()> kept, Timer& timer, BackgroundWriter& writer,
                    std::string folder);
 
-    // The state the program last left unexpectedly; a checkpoint that cannot be read is reported
-    // in a line on standard error and set aside.
+    // The state the program last left unexpectedly; checkpoints begin once it has been read. A
+    // checkpoint that cannot be read is reported in a line on standard error and set aside as
+    // "page.checkpoint.damaged" (the last one only).
     std::optional<PageState> Restore();
     // Written when the canvas or the page changed since the last checkpoint.
     void WriteIfChanged();
@@ -56,9 +60,13 @@ private:
     const Canvas& canvas_;
     std::function<int()> currentPage_;
     std::function<bool()> kept_;
+    Timer& timer_;
     BackgroundWriter& writer_;
     std::string folder_;
     std::optional<std::uint64_t> written_;  // what the last checkpoint holds, as a hash
+    // Set by the writing thread when a checkpoint could not be written: the next look writes
+    // again, changed or not.
+    std::shared_ptr<std::atomic<bool>> lastWriteFailed_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 // $XDG_STATE_HOME/crayon-garden, or ~/.local/state/crayon-garden; empty when neither is known.

@@ -67,6 +67,7 @@ public:
     CanvasHistory& history() { return history_; }
     BackgroundWriter& writer() { return writer_; }
     PageCheckpoint& checkpoint() { return checkpoint_; }
+    const KeptPages& keptPages() const { return keptPages_; }
 
 private:
     void CheckAssets();

@@ -26,6 +26,11 @@ void BackgroundWriter::Finish() {
     done_.wait(lock, [this] { return jobs_.empty() && !busy_; });
 }
 
+std::uint64_t BackgroundWriter::JobsDone() {
+    const std::lock_guard lock(mutex_);
+    return jobsDone_;
+}
+
 void BackgroundWriter::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
@@ -38,6 +43,7 @@ void BackgroundWriter::Run() {
         job();
         lock.lock();
         busy_ = false;
+        ++jobsDone_;
         done_.notify_all();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -20,6 +21,8 @@ public:
     void Post(std::function<void()> job);
     // Waits until every job posted so far is done (the way out, and tests).
     void Finish();
+    // How many jobs it has done, for figures of how often the program writes.
+    std::uint64_t JobsDone();
 
 private:
     void Run();
@@ -28,6 +31,7 @@ private:
     std::condition_variable wake_, done_;
     std::deque<std::function<void()>> jobs_;
     bool busy_ = false;
+    std::uint64_t jobsDone_ = 0;
     bool stopping_ = false;
     std::thread thread_;
 };

@@ -2,13 +2,12 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <fcntl.h>
-#include <unistd.h>
 #include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
@@ -16,6 +15,7 @@
 #include "toolkit/PathResolver.h"
 #include "toolkit/PictureCache.h"
 #include "toolkit/ToolkitError.h"
+#include "toolkit/WholeFile.h"
 
 namespace cg {
 namespace {
@@ -129,6 +129,51 @@ Result<PictureRef> LoadPicture(const std::string& path) {
     return picture;
 }
 
+namespace {
+
+// A file in memory that SDL writes into and may seek back in (a bitmap's header is finished
+// last), so the bytes reach the disk in one checked write, not through SDL's unchecked stdio.
+class MemoryFile {
+public:
+    MemoryFile() : rw_(SDL_AllocRW()) {
+        if (rw_ == nullptr) throw ToolkitError("cannot make a picture to save");
+        rw_->hidden.unknown.data1 = this;
+        rw_->size = [](SDL_RWops* rw) { return Sint64(Of(rw).bytes_.size()); };
+        rw_->seek = [](SDL_RWops* rw, Sint64 offset, int whence) -> Sint64 {
+            MemoryFile& file = Of(rw);
+            const Sint64 base = whence == RW_SEEK_SET ? 0 : whence == RW_SEEK_CUR ? Sint64(file.at_) : Sint64(file.bytes_.size());
+            if (base + offset < 0) return SDL_SetError("seek before the start");
+            file.at_ = std::size_t(base + offset);
+            return Sint64(file.at_);
+        };
+        rw_->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+        rw_->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+            MemoryFile& file = Of(rw);
+            const std::size_t length = size * count;
+            if (file.at_ + length > file.bytes_.size()) file.bytes_.resize(file.at_ + length);
+            std::memcpy(file.bytes_.data() + file.at_, data, length);
+            file.at_ += length;
+            return count;
+        };
+        rw_->close = [](SDL_RWops*) { return 0; };
+    }
+    ~MemoryFile() { SDL_FreeRW(rw_); }
+    MemoryFile(const MemoryFile&) = delete;
+    MemoryFile& operator=(const MemoryFile&) = delete;
+
+    SDL_RWops* rw() { return rw_; }
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    static MemoryFile& Of(SDL_RWops* rw) { return *static_cast<MemoryFile*>(rw->hidden.unknown.data1); }
+
+    SDL_RWops* rw_;
+    std::string bytes_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
+
 void SavePicture(const Picture& picture, const std::string& path) {
     const std::string file = ResolvePath(path);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, picture.width, picture.height, 24, SDL_PIXELFORMAT_BGR24);
@@ -142,17 +187,11 @@ void SavePicture(const Picture& picture, const std::string& path) {
             row[3 * x + 2] = c.r;
         }
     }
-    const std::string temporary = file + ".saving";
-    const int saved = SDL_SaveBMP(surface, temporary.c_str());
+    MemoryFile bitmap;
+    const int encoded = SDL_SaveBMP_RW(surface, bitmap.rw(), 0);
     SDL_FreeSurface(surface);
-    if (saved != 0) {
-        std::remove(temporary.c_str());
-        throw ToolkitError("cannot save " + path);
-    }
-    if (std::rename(temporary.c_str(), file.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw ToolkitError("cannot save " + path);
-    }
+    if (encoded != 0) throw ToolkitError("cannot make a bitmap of " + path);
+    WriteWholeFile(file, bitmap.bytes());
     // The next load must read what was just written, even within one tick of the file clock.
     Cache().Forget(file);
 }
@@ -163,21 +202,11 @@ void SavePng(const Picture& picture, const std::string& path) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(opaque.data(), picture.width, picture.height, 32, picture.width * 4,
                                                               SDL_PIXELFORMAT_ABGR8888);
     if (surface == nullptr) throw ToolkitError("cannot make a picture to save");
-    // The file is opened here rather than by SDL: a folder that cannot be written is the common
-    // failure, and SDL would keep its message in storage of the writing thread's own.
-    const std::string temporary = path + ".saving";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    SDL_RWops* out = file != nullptr ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
-    if (out == nullptr && file != nullptr) std::fclose(file);
-    const int saved = out != nullptr ? IMG_SavePNG_RW(surface, out, 1) : -1;
+    MemoryFile png;
+    const int encoded = IMG_SavePNG_RW(surface, png.rw(), 0);
     SDL_FreeSurface(surface);
-    const int fd = saved == 0 ? ::open(temporary.c_str(), O_RDONLY | O_CLOEXEC) : -1;
-    const bool onDisk = fd >= 0 && ::fsync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (!onDisk || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        throw ToolkitError("cannot save " + path);
-    }
+    if (encoded != 0) throw ToolkitError("cannot make a PNG of " + path);
+    WriteWholeFile(path, png.bytes());
 }
 
 void ClearPictureCache() { Cache().Clear(); }

@@ -41,14 +41,13 @@ Result<PictureRef> LoadPicture(const std::string& path);
 // Decodes a picture from bytes in memory (the same formats), or says why it cannot.
 Result<PictureRef> DecodePicture(const void* data, std::size_t size, const std::string& source);
 
-// Writes the picture as a 24-bit Windows bitmap, whatever the extension of `path`. The file is
-// written beside its final name first and then renamed over it, so a failed save never leaves a
-// broken file behind. Throws ToolkitError when the folder is missing or not writable.
+// Writes the picture as a 24-bit Windows bitmap, whatever the extension of `path`, as a whole or
+// not at all (WholeFile.h). Throws ToolkitError, with the system's reason, when the folder is
+// missing, not writable or full.
 void SavePicture(const Picture& picture, const std::string& path);
 
-// Writes the picture as a PNG file at `path` (a plain Linux path), as a whole or not at all: the
-// bytes go to a temporary file in the same folder, reach the disk, and only then take the final
-// name. Throws ToolkitError when anything fails, leaving no file behind.
+// Writes the picture as a PNG file at `path` (a plain Linux path), as a whole or not at all
+// (WholeFile.h). Throws ToolkitError, with the system's reason, when anything fails.
 void SavePng(const Picture& picture, const std::string& path);
 
 // Forgets every cached decode (tests that rewrite files within one second use it).

@@ -2,6 +2,13 @@
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdio>
+#include <ctime>
 
 #include <algorithm>
 #include <filesystem>
@@ -10,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ScopedEnv.h"
 #include "support/TempFolder.h"
 #include "support/TestProgram.h"
 
@@ -82,6 +90,8 @@ const LeaveCase kWaysOut[] = {
 };
 
 TEST(KeptPages, EachWayOfLeavingAChangedPageKeepsItOnceAsItWas) {
+    const test::ScopedEnv utc("TZ", "UTC");
+    ::tzset();
     for (const LeaveCase& c : kWaysOut) {
         Keeping keeping;
         keeping.Colour();
@@ -90,8 +100,7 @@ TEST(KeptPages, EachWayOfLeavingAChangedPageKeepsItOnceAsItWas) {
         const std::vector<fs::path> kept = keeping.Kept();
         ASSERT_EQ(kept.size(), 1u) << c.how;
         const std::string name = kept[0].filename().string();
-        EXPECT_EQ(name.substr(name.size() - 12), " page 01.png") << c.how << ": " << name;
-        EXPECT_EQ(name.size(), std::string("2026-12-11 17-42 page 01.png").size()) << c.how << ": " << name;
+        EXPECT_EQ(name, "2026-12-05 11-00 page 01.png") << c.how << ": the test clock's date, hour and minute, and the page";
         EXPECT_TRUE(PixelsOfPng(kept[0]) == coloured) << c.how;
     }
 }
@@ -158,6 +167,96 @@ TEST(KeptPages, AFolderThatCannotBeWrittenCostsOnlyALine) {
     EXPECT_NE(said.find("the coloured page was not kept"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(program.app->gallery().CurrentPage(), 2);
+}
+
+// Standard error into a pipe for a while: gtest's capture goes to a file, which would be under the
+// same limit on file sizes as the pictures.
+class StderrInPipe {
+public:
+    StderrInPipe() {
+        if (::pipe(ends_) != 0) ADD_FAILURE() << "no pipe";
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        ::dup2(ends_[1], 2);
+    }
+    std::string Take() {
+        std::fflush(stderr);
+        ::dup2(saved_, 2);
+        ::close(saved_);
+        ::close(ends_[1]);
+        std::string text;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(ends_[0], buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(n));
+        ::close(ends_[0]);
+        return text;
+    }
+
+private:
+    int ends_[2] = {-1, -1};
+    int saved_ = -1;
+};
+
+// Every size a write can be cut at on a full disk (here a limit on the size of the files this
+// process may write, the same failure at a chosen byte): no picture is left at all, the line says
+// why, and the page is kept the next time it is left.
+TEST(KeptPages, AFullDiskLeavesNoPartOfAPictureAndThePageIsKeptLater) {
+    std::uintmax_t whole = 0;
+    {
+        Keeping keeping;
+        keeping.Colour();
+        ChoosePage(*keeping.program, 2);
+        ASSERT_EQ(keeping.Kept().size(), 1u);
+        whole = fs::file_size(keeping.Kept()[0]);
+    }
+    ::signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead of ending the process
+    rlimit unlimited{};
+    ::getrlimit(RLIMIT_FSIZE, &unlimited);
+    for (const std::uintmax_t room : {std::uintmax_t(0), std::uintmax_t(4096), whole - 1}) {
+        SCOPED_TRACE("room for " + std::to_string(room) + " of " + std::to_string(whole) + " bytes");
+        Keeping keeping;
+        TestProgram& p = *keeping.program;
+        p.app->writer().Finish();
+        keeping.Colour();
+        rlimit full = unlimited;
+        full.rlim_cur = rlim_t(room);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+        StderrInPipe stderrPipe;
+        ChoosePage(p, 2);
+        p.app->writer().Finish();
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &unlimited), 0);
+        const std::string said = stderrPipe.Take();
+        EXPECT_TRUE(keeping.Kept().empty()) << "no file, whole or hidden";
+        EXPECT_NE(said.find("the coloured page was not kept"), std::string::npos) << said;
+        EXPECT_NE(said.find("File too large"), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+        p.ClickOn(p.controls().undoButton);  // the coloured page 1 again, not kept
+        EXPECT_FALSE(p.app->keptPages().Known());
+        ChoosePage(p, 3);
+        const std::vector<fs::path> kept = keeping.Kept();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(fs::file_size(kept[0]), whole);
+    }
+}
+
+// A run that ended mid-write (a kill, the power) leaves a hidden file, or with earlier versions a
+// visible "….png.saving"; the next start clears them away, and only them.
+TEST(KeptPages, WhatAnEarlierRunLeftHalfWrittenIsClearedAtStart) {
+    TempFolder pictures, state;
+    const std::string folder = pictures.Path() + "/Crayon Garden";
+    fs::create_directories(folder);
+    fs::create_directories(state.Path());
+    const std::string leftovers[] = {folder + "/.2026-12-05 10-59 page 03.png.saving", folder + "/2026-12-05 10-58 page 02.png.saving",
+                                     state.Path() + "/.page.checkpoint.saving"};
+    for (const std::string& file : leftovers) std::ofstream(file) << "half";
+    std::ofstream(folder + "/2026-12-05 10-57 page 01.png") << "a picture of the family's";
+    Settings settings;
+    settings.picturesFolder = folder;
+    TestProgram program(settings, state.Path());
+    program.Start();
+    program.app->writer().Finish();
+    for (const std::string& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_TRUE(fs::exists(folder + "/2026-12-05 10-57 page 01.png"));
 }
 
 TEST(KeptPages, OffOrWithoutAFolderKeepsNothing) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include "support/TempFolder.h"
 #include "support/TestProgram.h"
 #include "toolkit/ToolkitError.h"
+#include "toolkit/WholeFile.h"
 
 namespace cg {
 namespace {
@@ -35,6 +37,14 @@ TEST(PageCheckpoint, ReadsBackWhatItWroteAndNothingElse) {
     EXPECT_EQ(back.page, 7);
     EXPECT_TRUE(back.pixels == page.pixels);
     EXPECT_LT(bytes.size(), 200u);  // long runs of one colour
+
+    PageState last = SomePage();
+    last.page = 25;
+    last.kept = true;
+    const PageState lastBack = DecodeCheckpoint(EncodeCheckpoint(last));
+    EXPECT_EQ(lastBack.page, 25) << "the book's last page is a page";
+    EXPECT_TRUE(lastBack.kept);
+    EXPECT_TRUE(lastBack.pixels == last.pixels);
 
     PageState blank = SomePage();
     blank.page = 0;
@@ -73,7 +83,9 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
-TEST(PageCheckpoint, WrittenAtMostEveryTenSecondsWhileThePageChanges) {
+// While a child colours steadily, at most two seconds of colouring are ever lost and a change
+// every tenth of a second costs one write every two seconds; a page left alone costs none.
+TEST(PageCheckpoint, WrittenWithinTwoSecondsOfAChangeAndNeverWhileNothingChanges) {
     TempFolder state;
     OneRun run(state.Path());
     TestProgram& p = run.program;
@@ -84,20 +96,59 @@ TEST(PageCheckpoint, WrittenAtMostEveryTenSecondsWhileThePageChanges) {
     };
     run.Colour(5, 5);
     std::uint64_t waited = 0;
-    while (written().empty() && waited <= PageCheckpoint::kIntervalMs) {
+    while (written() != p.controls().canvas.ImagePixels() && waited <= PageCheckpoint::kIntervalMs) {
         p.Wait(100);
         waited += 100;
     }
-    ASSERT_LE(waited, std::uint64_t(PageCheckpoint::kIntervalMs)) << "no checkpoint within ten seconds";
-    EXPECT_TRUE(written() == p.controls().canvas.ImagePixels());
+    EXPECT_LE(waited, 2000u) << "not written within two seconds of the change";
 
-    const std::vector<Pixel> first = written();
-    p.ClickOn(*p.controls().swatches[2]);
+    // Nothing but checkpoints is written here (no pictures folder), so the writer's jobs count them.
+    p.app->writer().Finish();
+    const std::uint64_t before = p.app->writer().JobsDone();
+    // A minute of steady colouring, three colours in turn, so that the page at each look differs
+    // from the page at the one before.
+    for (int tenth = 0; tenth < 600; ++tenth) {
+        p.ClickOn(*p.controls().swatches[std::size_t(1 + tenth % 3)]);
+        run.Colour(5, 5);
+        p.Wait(100);
+    }
+    p.app->writer().Finish();
+    const int writes = int(p.app->writer().JobsDone() - before);
+    std::printf("checkpoint writes in a minute of steady colouring: %d\n", writes);
+    EXPECT_LE(writes, 60000 / PageCheckpoint::kIntervalMs + 1);
+    EXPECT_GE(writes, 60000 / PageCheckpoint::kIntervalMs - 1);
+    p.Wait(2000);
+    EXPECT_TRUE(written() == p.controls().canvas.ImagePixels()) << "not written two seconds after the last change";
+    const std::uint64_t still = p.app->writer().JobsDone();
+    p.Wait(30000);
+    p.app->writer().Finish();
+    EXPECT_EQ(p.app->writer().JobsDone(), still) << "written while nothing changed";
+    EXPECT_EQ(PageCheckpoint::kIntervalMs, 2000);
+}
+
+// A write that cannot be finished (here a folder sits where the new checkpoint is made) leaves
+// the checkpoint before it as it was, byte for byte, and says so.
+TEST(PageCheckpoint, AWriteThatFailsLeavesTheLastCheckpointWhole) {
+    TempFolder state;
+    OneRun run(state.Path());
+    TestProgram& p = run.program;
     run.Colour(5, 5);
-    p.Wait(PageCheckpoint::kIntervalMs - 300);
-    EXPECT_TRUE(written() == first) << "written again within ten seconds";
-    p.Wait(400);
-    EXPECT_TRUE(written() == p.controls().canvas.ImagePixels()) << "not written ten seconds later";
+    p.app->checkpoint().WriteNow();
+    const std::string path = p.app->checkpoint().Path(), before = FileText(path);
+    ASSERT_FALSE(before.empty());
+    fs::create_directories(HalfWrittenName(path));
+    p.ClickOn(*p.controls().swatches[3]);
+    run.Colour(5, 5);
+    testing::internal::CaptureStderr();
+    p.app->checkpoint().WriteNow();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(FileText(path), before);
+    EXPECT_NE(said.find("the page in progress was not saved"), std::string::npos) << said;
+    EXPECT_NE(said.find("Is a directory"), std::string::npos) << said;
+    fs::remove(HalfWrittenName(path));
+    p.Wait(PageCheckpoint::kIntervalMs);
+    p.app->writer().Finish();
+    EXPECT_TRUE(DecodeCheckpoint(FileText(path)).pixels == p.controls().canvas.ImagePixels()) << "written at the next chance";
 }
 
 // A program that ends without "yes" (killed, the power gone): the next start opens on the page
@@ -189,6 +240,7 @@ TEST(PageCheckpoint, ACorruptCheckpointIsSetAsideWithALine) {
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
     EXPECT_EQ(run.program.app->gallery().CurrentPage(), 1);
     EXPECT_FALSE(fs::exists(state.Path() + "/page.checkpoint"));
+    EXPECT_EQ(FileText(state.Path() + "/page.checkpoint.damaged"), "crayon-garden page checkpoint 1\nbroken") << "set aside as it was";
 }
 
 TEST(PageCheckpoint, TheStateFolder) {
