@@ -42,7 +42,7 @@ bool UnaskedForNowhereDriver() {
 int main(int, char**) {
     // One copy for each user and display: a second start brings the first to the front instead
     // of a second full-screen window fighting it for the keyboard.
-    const cg::InstanceLock instance(cg::RuntimeDirectoryOfSession(), cg::DisplayOfSession());
+    const cg::InstanceLock instance(cg::DisplayOfSession());
     if (const auto other = instance.OtherCopy()) {
         if (*other > 0) ::kill(*other, cg::kComeToFrontSignal);
         std::fprintf(stderr, "crayon-garden: already running on this display; it comes to the front\n");

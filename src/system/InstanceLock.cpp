@@ -1,69 +1,90 @@
 #include "system/InstanceLock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace cg {
 namespace {
 
-// A display name as part of a file name: ":0", "wayland-1" as they are, any slash made harmless.
-std::string FileNamePart(std::string display) {
-    for (char& c : display)
-        if (c == '/') c = '_';
-    return display.empty() ? "none" : display;
+// An abstract name has room for 107 bytes; a long display (a Wayland socket deep in a folder) is
+// named by its hash instead.
+constexpr std::size_t kLongestDisplay = 64;
+
+std::string DisplayPart(const std::string& display) {
+    if (display.size() <= kLongestDisplay) return display.empty() ? "none" : display;
+    std::uint64_t hash = 1469598103934665603ull;
+    for (const unsigned char c : display) hash = (hash ^ c) * 1099511628211ull;
+    char text[24];
+    std::snprintf(text, sizeof text, "#%016llx", static_cast<unsigned long long>(hash));
+    return text;
 }
 
-std::optional<pid_t> ProcessIdIn(int fd) {
-    char text[32] = {};
-    const ssize_t length = ::pread(fd, text, sizeof text - 1, 0);
-    if (length <= 0) return std::nullopt;
-    char* end = nullptr;
-    const long pid = std::strtol(text, &end, 10);
-    if (end == text || pid <= 0) return std::nullopt;
-    return pid_t(pid);
+sockaddr_un AddressOf(const std::string& name, socklen_t& length) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path + 1, name.data(), name.size());  // sun_path[0] stays NUL: abstract
+    length = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+    return address;
+}
+
+// The process that holds the name, asked through a connection the kernel answers for it: the
+// credentials are those of the process that made the socket listen. Nobody accepts the
+// connection; it waits in the holder's queue until that copy ends.
+pid_t HolderOf(const sockaddr_un& address, socklen_t length) {
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (probe < 0) return 0;
+    pid_t pid = 0;
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    if (::connect(probe, reinterpret_cast<const sockaddr*>(&address), length) == 0 &&
+        ::getsockopt(probe, SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0)
+        pid = credentials.pid;
+    ::close(probe);
+    return pid;
 }
 
 }  // namespace
 
-InstanceLock::InstanceLock(const std::string& runtimeDirectory, const std::string& display) {
-    if (runtimeDirectory.empty() || runtimeDirectory[0] != '/') return;
-    path_ = runtimeDirectory + "/crayon-garden-" + FileNamePart(display) + ".lock";
-    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd_ < 0) {
-        path_.clear();
+std::string InstanceLockName(const std::string& display) {
+    return "crayon-garden/" + std::to_string(::getuid()) + "/" + DisplayPart(display);
+}
+
+InstanceLock::InstanceLock(const std::string& display) {
+    socklen_t length = 0;
+    const sockaddr_un address = AddressOf(InstanceLockName(display), length);
+    socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket_ < 0) return;
+    if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address), length) == 0) {
+        if (::listen(socket_, SOMAXCONN) != 0) std::fprintf(stderr, "crayon-garden: a second copy cannot find this one (%s)\n", std::strerror(errno));
         return;
     }
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        // Another copy holds it. One that has just started may not have written its id yet.
-        otherCopy_ = ProcessIdIn(fd_);
-        if (!otherCopy_) otherCopy_ = 0;
-        ::close(fd_);
-        fd_ = -1;
-        return;
-    }
-    const std::string pid = std::to_string(::getpid()) + "\n";
-    if (::ftruncate(fd_, 0) != 0 || ::pwrite(fd_, pid.data(), pid.size(), 0) != ssize_t(pid.size())) {
-        // The lock holds all the same; a second copy only cannot tell whom to bring forward.
-    }
+    const int error = errno;
+    ::close(socket_);
+    socket_ = -1;
+    if (error == EADDRINUSE) otherCopy_ = HolderOf(address, length);
 }
 
 InstanceLock::~InstanceLock() {
-    if (fd_ >= 0) ::close(fd_);
-}
-
-std::string RuntimeDirectoryOfSession() {
-    const char* directory = std::getenv("XDG_RUNTIME_DIR");
-    return directory != nullptr ? directory : "";
+    if (socket_ >= 0) ::close(socket_);
 }
 
 std::string DisplayOfSession() {
-    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"})
-        if (const char* display = std::getenv(name); display != nullptr && display[0] != '\0') return display;
-    return "";
+    if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland != nullptr && wayland[0] != '\0') {
+        if (wayland[0] == '/') return wayland;
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        return std::string(runtime != nullptr ? runtime : "") + "/" + wayland;
+    }
+    const char* x = std::getenv("DISPLAY");
+    return x != nullptr ? x : "";
 }
 
 }  // namespace cg

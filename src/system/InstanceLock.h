@@ -6,31 +6,34 @@
 
 namespace cg {
 
-// One copy of the program for each user and display. The first copy holds a lock on a file in
-// the user's runtime folder, with its process id written in it; the kernel lets go of the lock
-// when the process ends, however it ends, so a crashed copy never keeps the next one out.
+// One copy of the program for each user and display. The first copy holds a name in the kernel's
+// abstract socket space, made of the user and the display; it needs no folder (a bare X session or
+// `su` has no runtime folder), and the kernel lets go of the name when the process ends, however
+// it ends, so a crashed copy never keeps the next one out. A second copy learns the first's
+// process id from the socket itself, through the credentials the kernel keeps for it.
 class InstanceLock {
 public:
-    // `display` names the display the program shows on (WAYLAND_DISPLAY, else DISPLAY). Without
-    // a runtime folder, or when the file cannot be made, there is no lock and the program runs.
-    InstanceLock(const std::string& runtimeDirectory, const std::string& display);
+    // `display` says which display the program shows on, as DisplayOfSession() gives it. When the
+    // name cannot be taken for any reason but another copy, there is no lock and the program runs.
+    explicit InstanceLock(const std::string& display);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // The process id of the copy already running on this display, when there is one.
+    // Another copy runs on this display: its process id, or 0 when it has the name but cannot
+    // answer yet (it has only just started).
     std::optional<pid_t> OtherCopy() const { return otherCopy_; }
-    // The lock file, empty when there is none.
-    const std::string& Path() const { return path_; }
 
 private:
-    std::string path_;
-    int fd_ = -1;
+    int socket_ = -1;
     std::optional<pid_t> otherCopy_;
 };
 
-// The runtime folder and display of this session, from the environment.
-std::string RuntimeDirectoryOfSession();
+// The abstract socket name of the lock for this user and display, without its leading NUL.
+std::string InstanceLockName(const std::string& display);
+
+// The display of this session: the Wayland socket's path when there is one (WAYLAND_DISPLAY,
+// under XDG_RUNTIME_DIR unless it is a path), else DISPLAY.
 std::string DisplayOfSession();
 
 }  // namespace cg

@@ -2,11 +2,11 @@
 # ctest: COST 23
 # A second start while the colouring book runs: the new copy ends at once and the running one
 # stays, in front, with its window; even when a grown-up had sent it away through a link. After
-# a copy was killed, the next start runs.
+# a copy was killed, the next start runs. All of it without a runtime folder, as in a bare X
+# session or under su: the guard needs none.
 source "$(dirname "$0")/lib.sh"
 e2e_desktop
-export XDG_RUNTIME_DIR="$E2E_TMP/run"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset XDG_RUNTIME_DIR
 e2e_start
 e2e_wait_started
 E2E_WINDOW=$(e2e_window)
