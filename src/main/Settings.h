@@ -29,11 +29,14 @@ struct Settings {
 };
 
 // Reads "key = value" lines (blank lines and lines starting with # or ; are comments) into
-// `settings`. An unknown key or a bad value is reported on `errors` with `source` and the line
-// number, and otherwise ignored.
+// `settings`. An unknown key, a bad value or a line longer than any setting is reported on
+// `errors` with `source` and the line number, and otherwise ignored; a key set twice is reported
+// and the later line counts. Reports quote the file's text escaped and cut short. A UTF-8
+// byte-order mark is allowed.
 void ReadSettingsText(Settings& settings, std::string_view text, std::string_view source, std::ostream& errors);
 
-// The same from a file; a file that is not there changes nothing and says nothing.
+// The same from a file; a file that is not there changes nothing and says nothing, a folder or a
+// file that cannot be read in its place is reported.
 void ReadSettingsFile(Settings& settings, const std::string& path, std::ostream& errors);
 
 // CRAYON_GARDEN_EXIT_CHECK=1 and CRAYON_GARDEN_KIOSK=1 switch the two on; any other value, or
@@ -42,9 +45,8 @@ void ReadSettingsEnvironment(Settings& settings);
 
 // The system-wide file, the user's file ($XDG_CONFIG_HOME/crayon-garden/settings.ini, or under
 // ~/.config), then the environment.
-Settings LoadSettings(std::ostream& errors);
-
 inline constexpr const char* kSystemSettingsFile = "/etc/crayon-garden/settings.ini";
+Settings LoadSettings(std::ostream& errors, const std::string& systemFile = kSystemSettingsFile);
 // The user's settings file for these values of XDG_CONFIG_HOME and HOME; empty when neither
 // names a folder.
 std::string UserSettingsFile(const char* xdgConfigHome, const char* home);
