@@ -15,9 +15,10 @@ namespace cg {
 struct InputEvent {
     // Quit: the program is told to end (a signal, a log-out). CloseRequest: the desktop asks the
     // window to close (a window manager's close button, Alt+F4, a task bar). Activated: the window
-    // is back in front after being minimised. DesktopShortcutsChanged: what
+    // is back in front after being minimised. FocusLost: another window has the keyboard now, so
+    // the keys let go from here on are let go there. DesktopShortcutsChanged: what
     // Platform::DesktopShortcutsOpen answers has changed.
-    enum class Type { MouseMove, MouseDown, MouseUp, Key, Quit, CloseRequest, Activated, Exposed, DesktopShortcutsChanged };
+    enum class Type { MouseMove, MouseDown, MouseUp, Key, Quit, CloseRequest, Activated, FocusLost, Exposed, DesktopShortcutsChanged };
     Type type = Type::MouseMove;
     float x = 0, y = 0;
     MouseButton button = MouseButton::Left;  // MouseDown / MouseUp

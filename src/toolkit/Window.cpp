@@ -251,6 +251,12 @@ void Window::Dispatch(const InputEvent& event) {
             capture_ = leftPressed_ = nullptr;
             Invalidate();
             break;
+        case InputEvent::Type::FocusLost:
+            // A key down now is let go in the other window: held on, it would spoil every chord
+            // and every digit of the grown-up check once the keyboard is back.
+            keysHeld_.ForgetHeld();
+            Invalidate();
+            break;
         case InputEvent::Type::Exposed: Invalidate(); break;
         case InputEvent::Type::DesktopShortcutsChanged:
             if (DesktopShortcutsChanged) Trap("window", "desktop shortcuts", [&] { DesktopShortcutsChanged(); });

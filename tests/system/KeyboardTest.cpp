@@ -440,6 +440,62 @@ TEST(Shortcuts, APalmOrAChordAmongOtherKeysDoesNothingAndACleanChordWorks) {
     }
 }
 
+// The grown-ups' doors, one after the other, as far as each opens: Ctrl+P prints, Ctrl+X opens
+// the prompt ("no" closes it), Ctrl+R opens the panel, and its link's check passes.
+std::string DoorsThatOpen(TestProgram& program) {
+    std::string opened;
+    program.TapKey(Key::P, true);
+    program.Wait(Printing::kNoticeMs);
+    if (!program.printer.pages.empty()) opened += "print ";
+    program.TapKey(Key::X, true);
+    if (program.controls().exitPrompt.Visible()) {
+        opened += "prompt ";
+        program.ClickOn(program.controls().noButton);
+    }
+    program.TapKey(Key::R, true);
+    if (program.controls().aboutPanel.Visible()) {
+        opened += "panel ";
+        program.ClickOn(program.controls().productLink);
+        if (program.PassGrownUpCheck() && !program.shell.opened.empty()) opened += "check ";
+    }
+    return opened;
+}
+
+// A key that is down when another window takes the keyboard is let go there, and the window
+// never hears of it: were it still counted as held once the keyboard comes back, no grown-up's
+// chord would be alone again, nor any digit of the check. So it is with the last digit of a
+// passed check let go in the browser its link opened, or a key held while another window came up
+// in front.
+TEST(Shortcuts, AKeyDownWhenTheFocusWentCountsAsLetGoOnceItIsBack) {
+    const struct {
+        const char* what;
+        void (*away)(TestProgram&);
+        void (*back)(TestProgram&);
+    } ways[] = {
+        {"minimised", [](TestProgram& p) { p.window().Minimize(); },
+         [](TestProgram& p) { p.window().Dispatch(InputEvent{InputEvent::Type::Activated}); }},
+        {"another window in front", [](TestProgram& p) { p.window().Dispatch(InputEvent{InputEvent::Type::FocusLost}); },
+         [](TestProgram& p) { p.window().Dispatch(InputEvent{InputEvent::Type::Exposed}); }},
+    };
+    const struct {
+        const char* what;
+        Key key;
+    } keys[] = {{"a digit", RowDigitKey(6)}, {"a letter", Key::J}, {"Shift", Key::Shift}};
+    for (const auto& way : ways) {
+        for (const auto [name, key] : keys) {
+            const std::string what = std::string(way.what) + ", " + name + " down";
+            TestProgram program;
+            program.Start();
+            program.SendKey(key, true);
+            way.away(program);
+            program.MakeKey(key, false);  // let go in the other window: never sent here
+            program.Wait(1000);
+            way.back(program);
+            EXPECT_EQ(DoorsThatOpen(program), "print prompt panel check ") << what;
+        }
+    }
+}
+
 // The desktop's close (a window manager's button, Alt+F4 through XWayland, a task bar) is Ctrl+X:
 // the prompt opens and the program runs on until a grown-up says "yes". A signal still ends it,
 // with the keyboard given back.

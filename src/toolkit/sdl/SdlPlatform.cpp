@@ -223,7 +223,10 @@ InputEvent SdlPlatform::TranslateWindowEvent(int windowEvent) {
             if (minimized_) out.type = InputEvent::Type::Activated;
             minimized_ = false;
             break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: focusedSinceMs_.reset(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            focusedSinceMs_.reset();
+            out.type = InputEvent::Type::FocusLost;
+            break;
         default: break;
     }
     // SDL drops its grabs at every change of focus: whatever happened, take them again.
