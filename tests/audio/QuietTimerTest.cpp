@@ -122,6 +122,21 @@ TEST_F(QuietSpell, TheDeviceClosesAfterAQuietSpellButNeverWhileASoundPlaysOrTheM
     Device().ClearMusic();
 }
 
+// Five seconds of quiet: a child colouring clicks more often than that, so the device is not
+// opened again at every sound, and an idle program sleeps soon after. A millisecond short of them
+// the device is still open; at them it closes.
+TEST_F(QuietSpell, TheDeviceStaysOpenJustShortOfFiveQuietSecondsAndClosesAtThem) {
+    EXPECT_EQ(AudioDevice::kQuietMs, 5000u);
+    EXPECT_EQ(Device().QuietMs(), 5000u);
+    PlayTone();
+    Hush();
+    const std::uint64_t quietSince = program.platform.now;
+    WaitUntil(quietSince + 4999);
+    EXPECT_TRUE(Device().IsOpen());
+    WaitUntil(quietSince + 5000);
+    EXPECT_FALSE(Device().IsOpen());
+}
+
 // "Yes" lands as the quiet timer falls due: a moment before it, in the very turn of the main loop
 // in which the timer is due (the click handled first), and a moment after the tick; with a sound
 // still playing (the tick keeps the device open) and without (the tick closes it). Every time the

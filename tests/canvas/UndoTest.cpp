@@ -208,7 +208,6 @@ class History : public ::testing::Test {
 protected:
     History() : window(platform), canvas(window.AddCanvas("canvas")) {
         canvas.SetSize(Canvas::kWidth, Canvas::kHeight);
-        auto stripes = std::make_shared<Picture>(Canvas::kWidth, Canvas::kHeight);
         for (int y = 0; y < Canvas::kHeight; ++y)
             for (int x = 0; x < Canvas::kWidth; ++x) stripes->SetColour(x, y, x % 2 ? Colour{200, 200, 255} : Colour{255, 255, 255});
         canvas.SetPicture(stripes);
@@ -225,6 +224,7 @@ protected:
     HeadlessPlatform platform;
     Window window;
     Canvas& canvas;
+    const std::shared_ptr<Picture> stripes = std::make_shared<Picture>(Canvas::kWidth, Canvas::kHeight);
 };
 
 TEST_F(History, TheBudgetDropsTheOldestStepsFirstAndTheNewestStillComeBackExactly) {
@@ -272,6 +272,44 @@ TEST_F(History, AChangeThatChangesNothingIsNoStepAndAStepTooLargeForTheBudgetIsN
     canvas.PaintPixel(Canvas::kWidth - 1, Canvas::kHeight - 1, Colour{9, 9, 9});
     history.EndStep();
     EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(history.BytesHeld(), 0u);
+}
+
+// Record, record, undo, record: the step taken back goes, and the history holds the first and the
+// last step in as many bytes as a history that only ever made those two. Its count of bytes is
+// what the budget is judged by: were it to drift from what is held, a small budget would soon
+// forget every step, the newest too. A thousand such rounds later one undo still works after each
+// change, and a step too large for the budget, which takes every step with it, leaves nothing
+// counted.
+TEST_F(History, RecordRecordUndoRecordCountsTheBytesOfTheStepsKept) {
+    const auto round = [&](CanvasHistory& history, int first) {
+        Paint(history, first, 2);
+        Paint(history, first + 1, 2);
+        ASSERT_TRUE(history.Undo());
+        Paint(history, first + 2, 2);
+    };
+    {
+        CanvasHistory history(canvas);
+        round(history, 0);
+        canvas.SetPicture(stripes);
+        CanvasHistory twoSteps(canvas);
+        Paint(twoSteps, 0, 2);
+        Paint(twoSteps, 2, 2);
+        EXPECT_EQ(history.Steps(), 2u);
+        EXPECT_EQ(history.BytesHeld(), twoSteps.BytesHeld());
+        canvas.SetPicture(stripes);
+    }
+    constexpr std::size_t kBudget = 64 * 1024;  // a few steps of two rows of stripes
+    CanvasHistory history(canvas, kBudget);
+    for (int r = 0; r < 1000; ++r) {
+        round(history, 3 * r);
+        ASSERT_LE(history.BytesHeld(), kBudget) << "round " << r;
+        ASSERT_TRUE(history.Undo()) << "round " << r;
+        ASSERT_TRUE(history.Redo()) << "round " << r;
+    }
+    canvas.SetPicture(stripes);
+    Paint(history, 3000, Canvas::kHeight / 2);
+    EXPECT_EQ(history.Steps(), 0u);
     EXPECT_EQ(history.BytesHeld(), 0u);
 }
 

@@ -45,6 +45,11 @@ TEST(Catalogue, ALayoutLineThatDoesNotReadIsNamedByItsNumber) {
         {"box a 1 2 3 4 shown - arrow - flat extra\n", "layout.txt:1: unexpected extra"},
         {"box a 1 2 3 4 shown - arrow 3\n", "layout.txt:1: missing flat"},
         {"timer t\ntimer t\n", "layout.txt:2: t appears twice"},
+        // Two controls of one name far apart, and of different kinds: only the first would ever
+        // be found by its name.
+        {"box a 1 2 3 4 shown - arrow - flat\nbox b 1 2 3 4 shown - arrow - flat\n# a\nswatch b 1 2 3\ntimer c\nbox a 5 6 7 8 hidden - arrow - raised\n",
+         "layout.txt:6: a appears twice"},
+        {"canvas t 1 2 3 4 shown - arrow - flat\ntimer u\nbox v 1 2 3 4 shown - arrow - flat\ntimer t\n", "layout.txt:4: t appears twice"},
         {"button a\n", "layout.txt:1: a line starts with box"},
     };
     for (const auto& c : cases) {

@@ -25,6 +25,18 @@ long Setting(const char* name, long fallback) {
     return value != nullptr ? std::strtol(value, nullptr, 10) : fallback;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kFreedMemoryHeldBack = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kFreedMemoryHeldBack = true;
+#else
+constexpr bool kFreedMemoryHeldBack = false;
+#endif
+#else
+constexpr bool kFreedMemoryHeldBack = false;
+#endif
+
 long ResidentKilobytes() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -316,8 +328,20 @@ TEST(RandomInput, ALongStreamOfChildishInputBreaksNothing) {
         ASSERT_EQ(broken, "") << "after event " << i << " (seed " << seed << ")";
         if (i == events / 10) firstTenth = ResidentKilobytes();
     }
+    const long atTheEnd = ResidentKilobytes();
     std::printf("random input: %ld events, resident memory %ld kB after the first tenth, %ld kB at the end\n", events,
-                firstTenth, ResidentKilobytes());
+                firstTenth, atTheEnd);
+    // By the first tenth the pages, panels and buttons have been shown and the features used:
+    // what may still grow is the undo history, up to its budget. The seeds and lengths tried (20 000
+    // to 60 000 events, alone or after the whole suite, 56 to 82 MB at the end) grew 3 to 18 MB
+    // from there, so 16 MB beyond the budget is room enough for the allocator, while half a
+    // kilobyte lost at each input still shows. Only growth is judged: what the process holds
+    // before depends on the tests run before it. Under AddressSanitizer freed memory is held back
+    // on purpose and stays resident; its own leak check stands in there.
+    if (!kFreedMemoryHeldBack && firstTenth > 0) {
+        const long allowedKilobytes = long(CanvasHistory::kDefaultBudgetBytes / 1024) + 16 * 1024;
+        EXPECT_LE(atTheEnd - firstTenth, allowedKilobytes) << "resident memory grew by " << atTheEnd - firstTenth << " kB";
+    }
 }
 
 // A child alone with the book (the exit check on, as in the kiosk), for as long as the CI run
