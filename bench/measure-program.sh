@@ -164,7 +164,9 @@ send "$TMP/pencil"
 measure "$TMP/stroke" $MOVES "pencil stroke segment"
 
 # Resident set by mapping: anonymous memory, the heap, each file mapped (libraries, fonts,
-# the soundfont), summed from smaps. Prints the total and the largest entries.
+# the soundfont), summed from smaps. Prints the total and the largest entries: sed keeps the first
+# lines but reads on to the end, where head would stop reading, and sort, still writing, would end
+# on a broken pipe that pipefail makes the whole script's failure.
 memory() {
     local label=$1
     echo "== $label: $(grep VmRSS "/proc/$PROGRAM/status" | awk '{ printf "%.1f MB resident", $2 / 1024 }')"
@@ -174,7 +176,7 @@ memory() {
         /^Private_Dirty:/ { dirty[name] += $2 }
         END {
             for (n in rss) if (rss[n] > 0) printf "%8.1f MB  %8.1f MB private dirty  %s\n", rss[n] / 1024, dirty[n] / 1024, n
-        }' "/proc/$PROGRAM/smaps" | sort -rn | head -n 14
+        }' "/proc/$PROGRAM/smaps" | sort -rn | sed -n '1,14p'
     awk '
         /^[0-9a-f]+-[0-9a-f]+ / { kind = (NF < 6) ? "anonymous" : ($6 ~ /^\[/ ? $6 : ($6 ~ /\.so/ ? "shared libraries" : "other files")); next }
         /^Rss:/ { rss[kind] += $2 }

@@ -73,6 +73,9 @@ in_chroot() {
     unshare --pid --fork --mount-proc="$root/proc" "${net[@]}" -- bash -c '
         set -e
         root=$1; shift
+        # Its root a mount of its own, as a real system'"'"'s is: a test that makes its own mount
+        # namespace private starts from /, which must then be a mount point.
+        mount --rbind "$root" "$root"
         mount --rbind /dev "$root/dev"
         mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
         mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
