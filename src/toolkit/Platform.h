@@ -8,6 +8,7 @@
 #include "toolkit/Keys.h"
 #include "toolkit/Mouse.h"
 #include "toolkit/ScreenRect.h"
+#include "toolkit/TouchPointer.h"
 
 namespace cg {
 
@@ -17,13 +18,16 @@ struct InputEvent {
     // window to close (a window manager's close button, Alt+F4, a task bar). Activated: the window
     // is back in front after being minimised. FocusLost: another window has the keyboard now, so
     // the keys let go from here on are let go there. DesktopShortcutsChanged: what
-    // Platform::DesktopShortcutsOpen answers has changed.
-    enum class Type { MouseMove, MouseDown, MouseUp, Key, Quit, CloseRequest, Activated, FocusLost, Exposed, DesktopShortcutsChanged };
+    // Platform::DesktopShortcutsOpen answers has changed. Touch: a finger on a touch screen, which the
+    // window turns into the pointer's moves and presses by the rules of TouchPointer.h.
+    enum class Type { MouseMove, MouseDown, MouseUp, Key, Quit, CloseRequest, Activated, FocusLost, Exposed, DesktopShortcutsChanged, Touch };
     Type type = Type::MouseMove;
     float x = 0, y = 0;
     MouseButton button = MouseButton::Left;  // MouseDown / MouseUp
     MouseButtons buttons{};                  // MouseMove: the buttons held
     KeyEvent key{};                          // Key
+    TouchPointer::Phase touch = TouchPointer::Phase::Down;  // Touch, with its finger
+    std::int64_t finger = 0;
 };
 
 // The scene as drawn: 1024 x 768 stored pixels (alpha zero), row-major.

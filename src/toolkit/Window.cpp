@@ -257,6 +257,9 @@ void Window::Dispatch(const InputEvent& event) {
             keysHeld_.ForgetHeld();
             Invalidate();
             break;
+        case InputEvent::Type::Touch:
+            for (const InputEvent& pointer : touch_.Touch(event.touch, event.finger, event.x, event.y, platform_.NowMs())) Dispatch(pointer);
+            break;
         case InputEvent::Type::Exposed: Invalidate(); break;
         case InputEvent::Type::DesktopShortcutsChanged:
             if (DesktopShortcutsChanged) Trap("window", "desktop shortcuts", [&] { DesktopShortcutsChanged(); });
@@ -265,7 +268,7 @@ void Window::Dispatch(const InputEvent& event) {
 }
 
 std::optional<std::uint64_t> Window::NextTimerDue() const {
-    std::optional<std::uint64_t> next;
+    std::optional<std::uint64_t> next = touch_.DueMs();
     for (const auto& c : controls_) {
         if (c->Kind() != ControlKind::Timer || !c->Enabled()) continue;
         const auto due = static_cast<const Timer&>(*c).nextDueMs;
@@ -276,6 +279,7 @@ std::optional<std::uint64_t> Window::NextTimerDue() const {
 
 void Window::FireDueTimers() {
     const std::uint64_t now = platform_.NowMs();
+    for (const InputEvent& pointer : touch_.Due(now)) Dispatch(pointer);
     for (const auto& c : controls_) {
         if (Ended()) return;
         if (c->Kind() != ControlKind::Timer || !c->Enabled()) continue;

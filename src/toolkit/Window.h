@@ -155,6 +155,7 @@ private:
     Control* hovered_ = nullptr;
     MouseButtons buttonsHeld_;
     HeldKeys keysHeld_;
+    TouchPointer touch_;
     bool minimized_ = false;
     float pointerX_ = -1, pointerY_ = -1;
     const void* shownPointer_ = nullptr;

@@ -89,6 +89,16 @@ void TestProgram::Release(float x, float y, MouseButton button) {
     Dispatch(e);
 }
 
+void TestProgram::Touch(TouchPointer::Phase phase, std::int64_t finger, float x, float y) {
+    InputEvent e;
+    e.type = InputEvent::Type::Touch;
+    e.touch = phase;
+    e.finger = finger;
+    e.x = x;
+    e.y = y;
+    Dispatch(e);
+}
+
 void TestProgram::Click(float x, float y) {
     MoveTo(x, y);
     Press(x, y);

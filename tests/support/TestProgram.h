@@ -74,6 +74,8 @@ public:
     void MoveTo(float x, float y, MouseButtons held = {});
     void Press(float x, float y, MouseButton button = MouseButton::Left);
     void Release(float x, float y, MouseButton button = MouseButton::Left);
+    // A finger on the touch screen.
+    void Touch(TouchPointer::Phase phase, std::int64_t finger, float x, float y);
     void Click(float x, float y);
     // A click in the middle of a control.
     void ClickOn(const Control& control);

@@ -68,6 +68,9 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory, Colour coverColour)
     // SDL captures the mouse while a button is held and lets go of every grab when the button
     // comes up; the lock holds the pointer already, and must not lose it at each click.
     SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    // Fingers arrive as fingers, and the window's touch rules make one of them the pointer: SDL's
+    // own mouse from a touch follows whichever finger moved last, so a hand would draw.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_Rect desktop{0, 0, Frame::kWidth, Frame::kHeight};
     SDL_GetDisplayBounds(0, &desktop);
     window_ = SDL_CreateWindow("Crayon Garden", desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
@@ -172,6 +175,7 @@ std::optional<InputEvent> SdlPlatform::Translate(const void* raw) {
     InputEvent out;
     switch (e.type) {
         case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;  // a finger, seen below
             out.type = InputEvent::Type::MouseMove;
             out.x = float(e.motion.x);
             out.y = float(e.motion.y);
@@ -180,13 +184,27 @@ std::optional<InputEvent> SdlPlatform::Translate(const void* raw) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             const std::optional<MouseButton> button = MouseButtonOf(e.button.button);
-            if (!button) return std::nullopt;
+            if (!button || e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            if (e.type == SDL_MOUSEBUTTONDOWN) AskForShortcutsOnPress();
             out.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
             out.x = float(e.button.x);
             out.y = float(e.button.y);
             out.button = *button;
             return out;
         }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            // The renderer's logical size makes a finger's place a fraction of the scene's.
+            out.type = InputEvent::Type::Touch;
+            out.touch = e.type == SDL_FINGERDOWN ? TouchPointer::Phase::Down
+                        : e.type == SDL_FINGERUP ? TouchPointer::Phase::Up
+                                                 : TouchPointer::Phase::Move;
+            out.finger = std::int64_t(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) AskForShortcutsOnPress();
+            out.x = e.tfinger.x * float(Frame::kWidth);
+            out.y = e.tfinger.y * float(Frame::kHeight);
+            return out;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
             // The modifiers as they were when this key moved, not when the queue is read: a quick
@@ -384,6 +402,19 @@ bool SdlPlatform::ShortcutsOpenNow() {
                              "back); a notice on the screen tells grown-ups how to allow it\n");
     shortcutsEverOpen_ = shortcutsEverOpen_ || open;
     return open;
+}
+
+// GNOME's Super+Escape stops honouring the request while the book keeps the keyboard, so no focus
+// comes to make it anew: the next press or touch on the book does, as a grown-up would expect
+// of a click. Once a second at most, so that a compositor that asks its user is not asked at
+// every tap while its question is up.
+void SdlPlatform::AskForShortcutsOnPress() {
+    constexpr std::uint64_t kAtMostEveryMs = 1000;
+    if (!waylandInhibitor_ || !shortcutsEverOpen_ || waylandInhibitor_->Active() || !focusedSinceMs_) return;
+    const std::uint64_t now = NowMs();
+    if (askedOnPressMs_ && now < *askedOnPressMs_ + kAtMostEveryMs) return;
+    askedOnPressMs_ = now;
+    waylandInhibitor_->AskAgain();
 }
 
 std::optional<std::uint64_t> SdlPlatform::ShortcutsAnswerDueMs() const {

@@ -63,6 +63,8 @@ private:
     // What DesktopShortcutsOpen should answer now, and when that may change with no event.
     bool ShortcutsOpenNow();
     std::optional<std::uint64_t> ShortcutsAnswerDueMs() const;
+    // A press or a touch on the book while the compositor has taken its shortcuts back.
+    void AskForShortcutsOnPress();
     SDL_Cursor* CursorFor(CursorKind cursor, const Picture* customIcon);
     // Another copy of the program was started: this one comes back in front instead.
     void ComeToFront();
@@ -84,6 +86,7 @@ private:
     std::optional<std::uint64_t> focusedSinceMs_;  // the window has had the keyboard since
     bool shortcutsOpen_ = false;           // as last told to the program
     bool shortcutsEverOpen_ = false;       // said on the error output, once a run
+    std::optional<std::uint64_t> askedOnPressMs_;  // the last request made anew for a press
     bool keepsPixels_ = false;  // the renderer's target keeps the last frame between presents
     // Draws the scene when the renderer draws in software; none where the window's surface is of
     // another kind, and then the renderer draws it.
