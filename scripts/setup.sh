@@ -31,7 +31,7 @@ packages=(build-essential cmake pkg-config libx11-dev libxtst-dev libsdl2-dev li
 [ $want_test = 1 ] && packages+=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick
                                  openbox wmctrl sway wtype grim weston cups cups-client printer-driver-cups-pdf
                                  poppler-utils sox python3 gnome-shell xdg-desktop-portal dbus-daemon python3-gi
-                                 desktop-file-utils)
+                                 desktop-file-utils pipewire)
 [ $want_package = 1 ] && packages+=(dpkg-dev)
 [ $want_bench = 1 ] && packages+=(libbenchmark-dev libopencv-dev)
 [ $want_fuzz = 1 ] && packages+=(clang libclang-rt-dev)

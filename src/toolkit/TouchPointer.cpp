@@ -37,6 +37,12 @@ void TouchPointer::Press(std::vector<InputEvent>& out) {
 
 std::vector<InputEvent> TouchPointer::Touch(Phase phase, std::int64_t finger, float x, float y, std::uint64_t nowMs) {
     std::vector<InputEvent> out = Due(nowMs);
+    if (phase == Phase::Down && !down_.empty() && nowMs >= lastTouchMs_ + kForgetAfterMs) {
+        if (state_ == State::Pressing) LetGoNowhere(out);
+        down_.clear();
+        state_ = State::Idle;
+    }
+    lastTouchMs_ = nowMs;
     switch (phase) {
         case Phase::Down:
             if (!down_.insert(finger).second) break;

@@ -21,6 +21,9 @@ struct InputEvent;
 // - Three or more fingers down at once are a hand: nothing is pressed, or a press in progress
 //   is let go outside the scene (no click, no line), until every finger is lifted.
 // - A finger lifted takes the pointer out of the scene, so no button stays lit under it.
+// - A finger the desktop takes for a gesture of its own never says that it left (SDL does not
+//   pass Wayland's cancel on): after a second without any touch, fingers still counted as down
+//   are forgotten, so the book does not stay deaf to the next tap.
 //
 // It turns touches into the mouse events the window handles; the window asks when the held-back
 // press is due.
@@ -28,6 +31,7 @@ class TouchPointer {
 public:
     static constexpr std::uint64_t kSettleMs = 60;
     static constexpr std::size_t kHand = 3;
+    static constexpr std::uint64_t kForgetAfterMs = 1000;
 
     enum class Phase { Down, Move, Up };
 
@@ -47,6 +51,7 @@ private:
     std::int64_t pointer_ = 0;
     float startX_ = 0, startY_ = 0, x_ = 0, y_ = 0;
     std::uint64_t landedMs_ = 0;
+    std::uint64_t lastTouchMs_ = 0;
 };
 
 }  // namespace cg

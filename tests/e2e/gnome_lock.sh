@@ -15,7 +15,7 @@
 #  4. With no answer kept, the dialog's Allow (Enter) holds the shortcuts back, and the fifth start
 #     finds it remembered.
 #  5. Super+Escape gives the desktop its shortcuts back (the notice shows) until the book has the
-#     keyboard again.
+#     keyboard again, or is clicked.
 # The shell is asked for its state (the overview, the run dialog, the window switcher, the
 # screenshot tool, the dialog) through its Eval method (see e2e_gnome).
 source "$(dirname "$0")/lib.sh"
@@ -226,4 +226,16 @@ for _ in $(seq 30); do
 done
 ! notice_shown "$G/shots/notice.png" || e2e_fail "back in the book after Super+Escape, the notice stays: $(g_state)"
 expect_desktop_keys no
-echo "gnome_lock: Super+Escape gives the desktop its shortcuts back, with the notice, until the book has the keyboard again"
+# The book kept the keyboard through Super+Escape, so no focus comes back to it: a click on the
+# page asks anew just the same.
+g_key Super_L+Escape
+expect_notice yes
+g_key click 35 34
+for _ in $(seq 30); do
+    e2e_gnome_shot "$G/shots/notice.png"
+    notice_shown "$G/shots/notice.png" || break
+    sleep 0.2
+done
+! notice_shown "$G/shots/notice.png" || e2e_fail "a click on the book after Super+Escape left the notice: $(g_state)"
+expect_desktop_keys no
+echo "gnome_lock: Super+Escape gives the desktop its shortcuts back, with the notice, until the book has the keyboard again or is clicked"

@@ -119,6 +119,23 @@ TEST(Touch, AHandDoesNothingUntilEveryFingerIsLifted) {
     }
 }
 
+// Fingers the desktop took for a gesture never say they left: a second after the last touch, a
+// finger is the pointer again; before it, still nothing.
+TEST(Touch, FingersThatNeverSaidTheyLeftAreForgottenAfterASecond) {
+    Fingers f;
+    f.program.ClickOn(*f.program.controls().swatches[4]);
+    const std::vector<Pixel> before = f.Page();
+    for (int k = 0; k < 4; ++k) f.Down(k, 100 + 20 * float(k), 100);
+    f.program.Wait(TouchPointer::kForgetAfterMs / 2);
+    f.Down(9, 5, 5);
+    f.Up(9, 5, 5);
+    EXPECT_TRUE(f.Page() == before) << "half a second on, the hand still counts";
+    f.program.Wait(TouchPointer::kForgetAfterMs);
+    f.Down(8, 5, 5);
+    f.Up(8, 5, 5);
+    EXPECT_TRUE(f.Painted(5, 5));
+}
+
 // A hand that lands while a finger already draws ends that stroke where it was, with no line
 // anywhere else and no click.
 TEST(Touch, AHandLandingDuringAStrokeEndsIt) {

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# ctest: LABELS desktop COST 60
+# Fingers on a touch screen under GNOME (a headless Wayland session, the touches sent through
+# mutter's remote desktop): one finger taps a swatch and fills the page; a hand of four fingers
+# landing, dragged and lifted changes nothing; the next finger fills again. The touches go through
+# SDL's fingers and the book's touch rules to the page, as on a real touch screen.
+source "$(dirname "$0")/lib.sh"
+TOOLS=$(cd "$(dirname "$0")/tools" && pwd)
+command -v pipewire >/dev/null || e2e_fail "needs pipewire (scripts/setup.sh --test installs it)"
+/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || e2e_fail "needs python3-gi (scripts/setup.sh --test installs it)"
+e2e_gnome wayland
+G=$E2E_GNOME_DIR
+# PipeWire carries the screen cast stream that gives mutter a place for each touch.
+(exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" pipewire >"$G/pipewire.log" 2>&1) &
+E2E_PIDS+=($!)
+
+# The shortcuts allowed beforehand, as the README says, so that GNOME asks nothing over the book.
+cp "$(dirname "$0")/../../scripts/build-desktop-entry.sh" "$G/build-desktop-entry.sh"
+chmod a+rx "$G/build-desktop-entry.sh"
+e2e_gnome_run "$G/build-desktop-entry.sh" "$G/bin/crayon-garden"
+e2e_gnome_run gdbus call --session --dest org.freedesktop.impl.portal.PermissionStore \
+    --object-path /org/freedesktop/impl/portal/PermissionStore --method org.freedesktop.impl.portal.PermissionStore.SetPermission \
+    gnome true shortcuts-inhibitor crayon-garden.desktop "['GRANTED']" >/dev/null
+(exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" SDL_AUDIODRIVER=dummy "$G/bin/crayon-garden" >"$E2E_TMP/program.log" 2>&1) &
+E2E_PROGRAM=$!
+E2E_PIDS+=("$E2E_PROGRAM")
+shot=$G/shots/scene.png
+for _ in $(seq 60); do
+    e2e_gnome_shot "$shot" 2>/dev/null || true
+    [ -f "$shot" ] && [ "$(e2e_region_differs "$shot" 750x600+30+29 "$E2E_BIN/PICTURE/01.GIF")" = 0 ] && break
+    e2e_running || break
+    sleep 0.3
+done
+e2e_running || e2e_fail "the program ended: $(cat "$E2E_TMP/program.log")"
+e2e_expect_sound_start "$E2E_BIN" "$shot"
+sleep 2  # start-up's second pause
+
+# The fingers (see tools/gnome_touch.py).
+mkfifo -m 666 "$G/touch"
+(exec sleep 86400 >"$G/touch") &
+E2E_PIDS+=($!)
+(exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" /usr/bin/python3 "$TOOLS/gnome_touch.py" <"$G/touch" >"$G/touch.log" 2>&1) &
+E2E_PIDS+=($!)
+for _ in $(seq 50); do grep -q ready "$G/touch.log" 2>/dev/null && break; sleep 0.1; done
+grep -q ready "$G/touch.log" || e2e_fail "mutter's remote desktop takes no touches: $(cat "$G/touch.log") $(tail -n 5 "$G/pipewire.log")"
+touches() {
+    local line before
+    for line in "$@"; do
+        before=$(grep -c done "$G/touch.log" || true)
+        echo "$line" >"$G/touch"
+        for _ in $(seq 50); do [ "$(grep -c done "$G/touch.log" || true)" -gt "$before" ] && break; sleep 0.05; done
+    done
+    ! grep -q '^error' "$G/touch.log" || e2e_fail "a touch was refused: $(grep '^error' "$G/touch.log")"
+    sleep 0.5
+}
+page_pixel() { e2e_gnome_shot "$G/shots/now.png"; e2e_pixel "$G/shots/now.png" 36 35; }
+
+touches "down 0 50 717" "wait 100" "up 0" "down 1 35 34" "wait 100" "up 1"
+[ "$(page_pixel)" = 255,0,0 ] || e2e_fail "a tap on the red swatch and one on the page did not fill it red: $(page_pixel)"
+
+touches "down 2 135 717" "wait 100" "up 2"
+e2e_gnome_shot "$G/shots/before-hand.png"
+touches "down 3 100 100" "down 4 130 110" "down 5 160 115" "down 6 190 120" "wait 100" \
+    "move 3 100 300" "move 4 130 310" "move 5 160 315" "move 6 190 320" "wait 100" "up 3" "up 4" "up 5" "up 6"
+e2e_gnome_shot "$G/shots/after-hand.png"
+changed=$(compare -metric AE "$G/shots/before-hand.png" "$G/shots/after-hand.png" null: 2>&1 || true)
+[ "$changed" = 0 ] || e2e_fail "a hand on the page changed $changed pixels"
+# GNOME takes a hand's drag for a gesture of its own and never tells the book the fingers left:
+# the book forgets them a second after the last touch.
+sleep 1
+touches "down 7 35 34" "wait 100" "up 7"
+[ "$(page_pixel)" = 52,204,103 ] || e2e_fail "the finger after the hand did not fill green: $(page_pixel)"
+e2e_running || e2e_fail "the program ended: $(cat "$E2E_TMP/program.log")"
+echo "gnome_touch: a finger taps and fills, a hand does nothing, the next finger fills again"
