@@ -2,7 +2,8 @@
 # ctest: LABELS desktop COST 60
 # Fingers on a touch screen under GNOME (a headless Wayland session, the touches sent through
 # mutter's remote desktop): one finger taps a swatch and fills the page; a hand of four fingers
-# landing, dragged and lifted changes nothing; the next finger fills again. The touches go through
+# landing, dragged and lifted changes nothing; the next finger fills again; the top edge's swipe
+# down, which takes a window out of full screen, leaves the book full screen. The touches go through
 # SDL's fingers and the book's touch rules to the page, as on a real touch screen.
 source "$(dirname "$0")/lib.sh"
 TOOLS=$(cd "$(dirname "$0")/tools" && pwd)
@@ -70,5 +71,14 @@ changed=$(compare -metric AE "$G/shots/before-hand.png" "$G/shots/after-hand.png
 sleep 1
 touches "down 7 35 34" "wait 100" "up 7"
 [ "$(page_pixel)" = 52,204,103 ] || e2e_fail "the finger after the hand did not fill green: $(page_pixel)"
+
+# GNOME's own swipe down from the top edge takes the window out of full screen: the book takes it
+# again at once, and keeps the focus.
+swipe=("down 9 500 0")
+for y in 30 60 90 120 150 180 210 240 270 300; do swipe+=("move 9 500 $y" "wait 40"); done
+touches "${swipe[@]}" "up 9"
+sleep 1
+state=$(e2e_gnome_eval 'const w = global.display.focus_window; w ? `${w.get_wm_class()} ${w.is_fullscreen()}` : "none"')
+[ "$state" = "crayon-garden true" ] || e2e_fail "after a swipe down from the top edge the book is not in front, full screen: $state"
 e2e_running || e2e_fail "the program ended: $(cat "$E2E_TMP/program.log")"
-echo "gnome_touch: a finger taps and fills, a hand does nothing, the next finger fills again"
+echo "gnome_touch: a finger taps and fills, a hand does nothing, the next finger fills again; full screen comes back after the top edge's swipe"

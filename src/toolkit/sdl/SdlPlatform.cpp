@@ -225,6 +225,7 @@ InputEvent SdlPlatform::TranslateWindowEvent(int windowEvent) {
     out.type = InputEvent::Type::Exposed;
     switch (windowEvent) {
         case SDL_WINDOWEVENT_CLOSE: out.type = InputEvent::Type::CloseRequest; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: KeepFullScreen(); break;
         case SDL_WINDOWEVENT_MINIMIZED:
             // A parent who followed a link must be able to type in the browser.
             minimized_ = true;
@@ -326,7 +327,10 @@ void SdlPlatform::UpdateWindow() {
     const bool onScreen = shown_ || covered;
     if (onScreen && !onScreen_) {
         // Locked, the window takes the whole screen from its first moment, over the panels too.
-        if (keyboardLocked_) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        if (keyboardLocked_) {
+            SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            fullScreenWanted_ = true;
+        }
         SDL_ShowWindow(window_);
     } else if (!onScreen && onScreen_) {
         SDL_HideWindow(window_);
@@ -378,10 +382,31 @@ void SdlPlatform::EnterFullScreen() {
     if (window_ == nullptr) throw ToolkitError("no window for the display");
     if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
         throw ToolkitError(std::string("the display refused full screen: ") + SDL_GetError());
+    fullScreenWanted_ = true;
     ApplyGrabs();
 }
 
-void SdlPlatform::LeaveFullScreen() { SDL_SetWindowFullscreen(window_, 0); }
+void SdlPlatform::LeaveFullScreen() {
+    fullScreenWanted_ = false;
+    SDL_SetWindowFullscreen(window_, 0);
+}
+
+// A desktop may take the window out of full screen by a gesture of its own (GNOME's swipe down
+// from the top edge shows its top bar over a window that then no longer covers the screen): the
+// window asks for full screen again at once. A window SDL still counts as full screen but that no
+// longer covers the screen leaves it first, or SDL would see nothing to do.
+void SdlPlatform::KeepFullScreen() {
+    if (!fullScreenWanted_ || minimized_) return;
+    const bool fullScreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    SDL_Rect screen{0, 0, 0, 0};
+    const bool covers = SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &screen) != 0 ||
+                        (width >= screen.w && height >= screen.h);
+    if (fullScreen && covers) return;
+    if (fullScreen) SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
 
 bool SdlPlatform::LockKeyboard() {
     keyboardLocked_ = true;

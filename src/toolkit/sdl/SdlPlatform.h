@@ -65,6 +65,8 @@ private:
     std::optional<std::uint64_t> ShortcutsAnswerDueMs() const;
     // A press or a touch on the book while the compositor has taken its shortcuts back.
     void AskForShortcutsOnPress();
+    // Full screen again, when the desktop took the window out of it.
+    void KeepFullScreen();
     SDL_Cursor* CursorFor(CursorKind cursor, const Picture* customIcon);
     // Another copy of the program was started: this one comes back in front instead.
     void ComeToFront();
@@ -93,6 +95,7 @@ private:
     std::unique_ptr<WindowSurfaceScene> surfaceScene_;
     bool everPresented_ = false;  // a frame went through the renderer's texture
     bool keyboardLocked_ = false;
+    bool fullScreenWanted_ = false;  // locked, or the scene shown full screen
     bool minimized_ = false;
     bool shown_ = false;   // the program shows its scene
     bool onScreen_ = false;  // the window is mapped: the scene, or the cover while locked
