@@ -22,6 +22,14 @@ e2e_gnome_run "$G/build-desktop-entry.sh" "$G/bin/crayon-garden"
 e2e_gnome_run gdbus call --session --dest org.freedesktop.impl.portal.PermissionStore \
     --object-path /org/freedesktop/impl/portal/PermissionStore --method org.freedesktop.impl.portal.PermissionStore.SetPermission \
     gnome true shortcuts-inhibitor crayon-garden.desktop "['GRANTED']" >/dev/null
+# The fingers (see tools/gnome_touch.py).
+mkfifo -m 666 "$G/touch"
+(exec sleep 86400 >"$G/touch") &
+E2E_PIDS+=($!)
+(exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" /usr/bin/python3 "$TOOLS/gnome_touch.py" <"$G/touch" >"$G/touch.log" 2>&1) &
+E2E_PIDS+=($!)
+for _ in $(seq 50); do grep -q ready "$G/touch.log" 2>/dev/null && break; sleep 0.1; done
+grep -q ready "$G/touch.log" || e2e_fail "mutter's remote desktop takes no touches: $(cat "$G/touch.log") $(tail -n 5 "$G/pipewire.log")"
 (exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" SDL_AUDIODRIVER=dummy "$G/bin/crayon-garden" >"$E2E_TMP/program.log" 2>&1) &
 E2E_PROGRAM=$!
 E2E_PIDS+=("$E2E_PROGRAM")
@@ -36,14 +44,6 @@ e2e_running || e2e_fail "the program ended: $(cat "$E2E_TMP/program.log")"
 e2e_expect_sound_start "$E2E_BIN" "$shot"
 sleep 2  # start-up's second pause
 
-# The fingers (see tools/gnome_touch.py).
-mkfifo -m 666 "$G/touch"
-(exec sleep 86400 >"$G/touch") &
-E2E_PIDS+=($!)
-(exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" /usr/bin/python3 "$TOOLS/gnome_touch.py" <"$G/touch" >"$G/touch.log" 2>&1) &
-E2E_PIDS+=($!)
-for _ in $(seq 50); do grep -q ready "$G/touch.log" 2>/dev/null && break; sleep 0.1; done
-grep -q ready "$G/touch.log" || e2e_fail "mutter's remote desktop takes no touches: $(cat "$G/touch.log") $(tail -n 5 "$G/pipewire.log")"
 touches() {
     local line before
     for line in "$@"; do

@@ -29,6 +29,12 @@ def call(path, interface, method, args=None, reply=None):
 
 session = call('/org/gnome/Mutter/RemoteDesktop', REMOTE_DESKTOP, 'CreateSession', None, '(o)').unpack()[0]
 call(session, SESSION, 'Start')
+# Mutter makes the session's pointer at its first move (GNOME 48 does): a program that starts
+# before it never hears of the pointer entering its window and takes no click. So it is made now,
+# before any program starts.
+for step in (1.0, -1.0):
+    call(session, SESSION, 'NotifyPointerMotionRelative', GLib.Variant('(dd)', (step, 0.0)))
+    time.sleep(0.05)
 
 
 def key(name, pressed):

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # Touches a GNOME session's screen through mutter's remote desktop interface, as fingers on a touch
 # screen would. Touches need a place on the screen, which mutter takes only from a screen cast
-# stream of the monitor linked to the session (PipeWire must run for it). Reads commands from
+# stream of the monitor linked to the session (PipeWire must run for it). Start it before the
+# program. Reads commands from
 # standard input, one a line, answering "done" after each:
 #   down SLOT X Y    a finger lands
 #   move SLOT X Y    it moves
@@ -37,6 +38,12 @@ time.sleep(0.5)  # the stream's first frame, before which touches have no place
 def touch(method, args, signature):
     call(REMOTE_DESKTOP, session, REMOTE_DESKTOP + '.Session', method, GLib.Variant(signature, args))
 
+
+# Mutter makes the session's touch screen at its first touch: a program that starts before it
+# never hears of the touch screen. So it is made now, by a touch in the corner, before any
+# program starts.
+touch('NotifyTouchDown', (stream, 0, 1023.0, 767.0), '(sudd)')
+touch('NotifyTouchUp', (0,), '(u)')
 
 print('ready', flush=True)
 for line in sys.stdin:
