@@ -136,6 +136,8 @@ TEST(PageCheckpoint, AWriteThatFailsLeavesTheLastCheckpointWhole) {
     p.app->checkpoint().WriteNow();
     const std::string path = p.app->checkpoint().Path(), before = FileText(path);
     ASSERT_FALSE(before.empty());
+    const fs::perms others = fs::perms::group_all | fs::perms::others_all;
+    EXPECT_EQ(fs::status(path).permissions() & others, fs::perms::none) << "the child's page is the account's own";
     fs::create_directories(HalfWrittenName(path));
     p.ClickOn(*p.controls().swatches[3]);
     run.Colour(5, 5);

@@ -80,6 +80,8 @@ TEST(InstanceLock, TheDisplayOfTheSessionWithOrWithoutARuntimeFolder) {
         const ScopedEnv wayland("WAYLAND_DISPLAY", c.wayland), runtime("XDG_RUNTIME_DIR", c.runtime), x("DISPLAY", c.x);
         EXPECT_EQ(DisplayOfSession(), c.display);
     }
+    const std::string longest(64, 'd');
+    EXPECT_NE(InstanceLockName(longest).find(longest), std::string::npos) << "a display of 64 bytes is named as it is";
     const std::string deep = "/run/user/1000/" + std::string(200, 'd') + "/wayland-0";
     const std::string deeper = deep + "x";
     EXPECT_LT(InstanceLockName(deep).size(), 100u);
