@@ -26,8 +26,6 @@ TOOLS=$(cd "$(dirname "$0")/tools" && pwd)
 /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || e2e_fail "needs python3-gi (scripts/setup.sh --test installs it)"
 e2e_gnome wayland
 G=$E2E_GNOME_DIR
-cp "$(dirname "$0")/../../scripts/build-desktop-entry.sh" "$G/build-desktop-entry.sh"
-chmod a+rx "$G/build-desktop-entry.sh"
 PERMISSIONS=(--dest org.freedesktop.impl.portal.PermissionStore --object-path /org/freedesktop/impl/portal/PermissionStore)
 g_answer_kept() {
     e2e_gnome_run gdbus call --session "${PERMISSIONS[@]}" --method org.freedesktop.impl.portal.PermissionStore.Lookup gnome shortcuts-inhibitor 2>&1 |
@@ -69,26 +67,11 @@ g_key() {
 # --- The program ----------------------------------------------------------------------------
 notice_shown() { [ "$(e2e_region_differs "$1" 216x140+804+100 "$E2E_BIN/PICTURE/SHORTCUTS.JPG")" = 0 ]; }
 RUN=0
-# Starts the program as ./run.sh does: the build's desktop entry first.
 start() {
     RUN=$((RUN + 1))
-    e2e_gnome_run "$G/build-desktop-entry.sh" "$G/bin/crayon-garden"
-    (exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" SDL_AUDIODRIVER=dummy "$G/bin/crayon-garden" >"$E2E_TMP/program.log" 2>&1) &
-    E2E_PROGRAM=$!
-    E2E_PIDS+=("$E2E_PROGRAM")
+    e2e_gnome_start
 }
-# Waits until the scene shows: page 1 (proved by e2e_expect_sound_start) and start-up over.
-wait_scene() {
-    local shot=$G/shots/run$RUN.png
-    for _ in $(seq 60); do
-        e2e_gnome_shot "$shot" 2>/dev/null || true
-        [ -f "$shot" ] && [ "$(e2e_region_differs "$shot" 750x600+30+29 "$E2E_BIN/PICTURE/01.GIF")" = 0 ] && break
-        e2e_running || break
-        sleep 0.3
-    done
-    e2e_running || e2e_fail "run $RUN: the program ended: $(cat "$E2E_TMP/program.log")"
-    e2e_expect_sound_start "$E2E_BIN" "$shot"
-}
+wait_scene() { e2e_gnome_wait_scene "$G/shots/run$RUN.png" "run $RUN: "; }
 # Fails unless, after the second pause of start-up and the time the program gives the desktop to
 # answer, the notice shows ($1 = yes) or not (no), with its one line on the error output or none.
 expect_notice() {

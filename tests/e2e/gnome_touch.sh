@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# ctest: LABELS desktop COST 60
+# ctest: LABELS desktop COST 30
 # Fingers on a touch screen under GNOME (a headless Wayland session, the touches sent through
 # mutter's remote desktop): one finger taps a swatch and fills the page; a hand of four fingers
 # landing, dragged and lifted changes nothing; the next finger fills again; the top edge's swipe
@@ -16,9 +16,6 @@ G=$E2E_GNOME_DIR
 E2E_PIDS+=($!)
 
 # The shortcuts allowed beforehand, as the README says, so that GNOME asks nothing over the book.
-cp "$(dirname "$0")/../../scripts/build-desktop-entry.sh" "$G/build-desktop-entry.sh"
-chmod a+rx "$G/build-desktop-entry.sh"
-e2e_gnome_run "$G/build-desktop-entry.sh" "$G/bin/crayon-garden"
 e2e_gnome_run gdbus call --session --dest org.freedesktop.impl.portal.PermissionStore \
     --object-path /org/freedesktop/impl/portal/PermissionStore --method org.freedesktop.impl.portal.PermissionStore.SetPermission \
     gnome true shortcuts-inhibitor crayon-garden.desktop "['GRANTED']" >/dev/null
@@ -30,18 +27,8 @@ E2E_PIDS+=($!)
 E2E_PIDS+=($!)
 for _ in $(seq 50); do grep -q ready "$G/touch.log" 2>/dev/null && break; sleep 0.1; done
 grep -q ready "$G/touch.log" || e2e_fail "mutter's remote desktop takes no touches: $(cat "$G/touch.log") $(tail -n 5 "$G/pipewire.log")"
-(exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" SDL_AUDIODRIVER=dummy "$G/bin/crayon-garden" >"$E2E_TMP/program.log" 2>&1) &
-E2E_PROGRAM=$!
-E2E_PIDS+=("$E2E_PROGRAM")
-shot=$G/shots/scene.png
-for _ in $(seq 60); do
-    e2e_gnome_shot "$shot" 2>/dev/null || true
-    [ -f "$shot" ] && [ "$(e2e_region_differs "$shot" 750x600+30+29 "$E2E_BIN/PICTURE/01.GIF")" = 0 ] && break
-    e2e_running || break
-    sleep 0.3
-done
-e2e_running || e2e_fail "the program ended: $(cat "$E2E_TMP/program.log")"
-e2e_expect_sound_start "$E2E_BIN" "$shot"
+e2e_gnome_start
+e2e_gnome_wait_scene "$G/shots/scene.png"
 sleep 2  # start-up's second pause
 
 touches() {

@@ -510,6 +510,30 @@ e2e_gnome_eval() {
     echo "${answer%\"}"
 }
 
+# Starts the program in the GNOME session as ./run.sh does: the build's desktop entry first.
+e2e_gnome_start() {
+    local g=$E2E_GNOME_DIR
+    [ -x "$g/build-desktop-entry.sh" ] || install -m 755 "$(dirname "${BASH_SOURCE[0]}")/../../scripts/build-desktop-entry.sh" "$g/"
+    e2e_gnome_run "$g/build-desktop-entry.sh" "$g/bin/crayon-garden"
+    (exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" SDL_AUDIODRIVER=dummy "$g/bin/crayon-garden" >"$E2E_TMP/program.log" 2>&1) &
+    E2E_PROGRAM=$!
+    E2E_PIDS+=("$E2E_PROGRAM")
+}
+
+# Waits until the scene shows in the GNOME session (page 1, proved by e2e_expect_sound_start, in
+# the screenshot $1), or fails saying $2 when the program ends first.
+e2e_gnome_wait_scene() {
+    local shot=$1
+    for _ in $(seq 60); do
+        e2e_gnome_shot "$shot" 2>/dev/null || true
+        [ -f "$shot" ] && [ "$(e2e_region_differs "$shot" 750x600+30+29 "$E2E_BIN/PICTURE/01.GIF")" = 0 ] && break
+        e2e_running || break
+        sleep 0.3
+    done
+    e2e_running || e2e_fail "${2:-}the program ended: $(cat "$E2E_TMP/program.log")"
+    e2e_expect_sound_start "$E2E_BIN" "$shot"
+}
+
 # A screenshot by the shell, into a file in $E2E_GNOME_DIR/shots.
 e2e_gnome_shot() {
     e2e_gnome_run gdbus call --session --dest org.gnome.Shell --object-path /org/gnome/Shell/Screenshot \
