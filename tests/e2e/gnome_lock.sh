@@ -20,7 +20,6 @@
 # screenshot tool, the dialog) through its Eval method (see e2e_gnome).
 source "$(dirname "$0")/lib.sh"
 LINE="the desktop keeps its shortcuts working"
-TOOLS=$(cd "$(dirname "$0")/tools" && pwd)
 
 [ -x /usr/libexec/xdg-permission-store ] || e2e_fail "needs xdg-desktop-portal (scripts/setup.sh --test installs it)"
 /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || e2e_fail "needs python3-gi (scripts/setup.sh --test installs it)"
@@ -49,18 +48,9 @@ g_wait_state() {
 }
 
 # The keyboard, typed through mutter (see tools/gnome_keys.py).
-mkfifo -m 666 "$G/keys"
-(exec sleep 86400 >"$G/keys") &
-E2E_PIDS+=($!)
-(exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" /usr/bin/python3 "$TOOLS/gnome_keys.py" <"$G/keys" >"$G/keys.log" 2>&1) &
-E2E_PIDS+=($!)
-for _ in $(seq 50); do grep -q ready "$G/keys.log" 2>/dev/null && break; sleep 0.1; done
-grep -q ready "$G/keys.log" || e2e_fail "mutter's remote desktop does not take keys: $(cat "$G/keys.log")"
+e2e_gnome_tool keys
 g_key() {
-    local before
-    before=$(grep -c done "$G/keys.log" || true)
-    echo "$*" >"$G/keys"
-    for _ in $(seq 50); do [ "$(grep -c done "$G/keys.log" || true)" -gt "$before" ] && break; sleep 0.05; done
+    e2e_gnome_tell keys "$*"
     sleep 0.3  # the shell's answer to the key
 }
 

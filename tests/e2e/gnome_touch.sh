@@ -6,7 +6,6 @@
 # down, which takes a window out of full screen, leaves the book full screen. The touches go through
 # SDL's fingers and the book's touch rules to the page, as on a real touch screen.
 source "$(dirname "$0")/lib.sh"
-TOOLS=$(cd "$(dirname "$0")/tools" && pwd)
 command -v pipewire >/dev/null || e2e_fail "needs pipewire (scripts/setup.sh --test installs it)"
 /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || e2e_fail "needs python3-gi (scripts/setup.sh --test installs it)"
 e2e_gnome wayland
@@ -19,25 +18,15 @@ E2E_PIDS+=($!)
 e2e_gnome_run gdbus call --session --dest org.freedesktop.impl.portal.PermissionStore \
     --object-path /org/freedesktop/impl/portal/PermissionStore --method org.freedesktop.impl.portal.PermissionStore.SetPermission \
     gnome true shortcuts-inhibitor crayon-garden.desktop "['GRANTED']" >/dev/null
-# The fingers (see tools/gnome_touch.py).
-mkfifo -m 666 "$G/touch"
-(exec sleep 86400 >"$G/touch") &
-E2E_PIDS+=($!)
-(exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" /usr/bin/python3 "$TOOLS/gnome_touch.py" <"$G/touch" >"$G/touch.log" 2>&1) &
-E2E_PIDS+=($!)
-for _ in $(seq 50); do grep -q ready "$G/touch.log" 2>/dev/null && break; sleep 0.1; done
-grep -q ready "$G/touch.log" || e2e_fail "mutter's remote desktop takes no touches: $(cat "$G/touch.log") $(tail -n 5 "$G/pipewire.log")"
+# The fingers (see tools/gnome_touch.py), ready before the book starts.
+e2e_gnome_tool touch
 e2e_gnome_start
 e2e_gnome_wait_scene "$G/shots/scene.png"
 sleep 2  # start-up's second pause
 
 touches() {
-    local line before
-    for line in "$@"; do
-        before=$(grep -c done "$G/touch.log" || true)
-        echo "$line" >"$G/touch"
-        for _ in $(seq 50); do [ "$(grep -c done "$G/touch.log" || true)" -gt "$before" ] && break; sleep 0.05; done
-    done
+    local line
+    for line in "$@"; do e2e_gnome_tell touch "$line"; done
     ! grep -q '^error' "$G/touch.log" || e2e_fail "a touch was refused: $(grep '^error' "$G/touch.log")"
     sleep 0.5
 }
@@ -48,7 +37,7 @@ touches "down 0 50 717" "wait 100" "up 0" "down 1 35 34" "wait 100" "up 1"
 
 touches "down 2 135 717" "wait 100" "up 2"
 e2e_gnome_shot "$G/shots/before-hand.png"
-touches "down 3 100 100" "down 4 130 110" "down 5 160 115" "down 6 190 120" "wait 100" \
+touches "down 3 100 100; down 4 130 110; down 5 160 115; down 6 190 120" "wait 100" \
     "move 3 100 300" "move 4 130 310" "move 5 160 315" "move 6 190 320" "wait 100" "up 3" "up 4" "up 5" "up 6"
 e2e_gnome_shot "$G/shots/after-hand.png"
 changed=$(compare -metric AE "$G/shots/before-hand.png" "$G/shots/after-hand.png" null: 2>&1 || true)

@@ -510,6 +510,28 @@ e2e_gnome_eval() {
     echo "${answer%\"}"
 }
 
+# Starts one of the tools that act on the GNOME session through mutter, tools/gnome_$1.py: it
+# reads its commands from the fifo $E2E_GNOME_DIR/$1 and writes $1.log, "done" after each.
+e2e_gnome_tool() {
+    local name=$1 g=$E2E_GNOME_DIR
+    mkfifo -m 666 "$g/$name"
+    (exec sleep 86400 >"$g/$name") &
+    E2E_PIDS+=($!)
+    (exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" /usr/bin/python3 "$(dirname "${BASH_SOURCE[0]}")/tools/gnome_$name.py" \
+        <"$g/$name" >"$g/$name.log" 2>&1) &
+    E2E_PIDS+=($!)
+    for _ in $(seq 50); do grep -q ready "$g/$name.log" 2>/dev/null && return 0; sleep 0.1; done
+    e2e_fail "mutter's remote desktop does not take the $name tool's commands: $(cat "$g/$name.log")"
+}
+
+# Gives the tool $1 the command $2 and waits until it is done.
+e2e_gnome_tell() {
+    local g=$E2E_GNOME_DIR before
+    before=$(grep -c done "$g/$1.log" || true)
+    echo "$2" >"$g/$1"
+    for _ in $(seq 50); do [ "$(grep -c done "$g/$1.log" || true)" -gt "$before" ] && break; sleep 0.05; done
+}
+
 # Starts the program in the GNOME session as ./run.sh does: the build's desktop entry first.
 e2e_gnome_start() {
     local g=$E2E_GNOME_DIR

@@ -46,19 +46,23 @@ touch('NotifyTouchDown', (stream, 0, 1023.0, 767.0), '(sudd)')
 touch('NotifyTouchUp', (0,), '(u)')
 
 print('ready', flush=True)
+def command(words):
+    if words[0] == 'down':
+        touch('NotifyTouchDown', (stream, int(words[1]), float(words[2]), float(words[3])), '(sudd)')
+    elif words[0] == 'move':
+        touch('NotifyTouchMotion', (stream, int(words[1]), float(words[2]), float(words[3])), '(sudd)')
+    elif words[0] == 'up':
+        touch('NotifyTouchUp', (int(words[1]),), '(u)')
+    elif words[0] == 'wait':
+        time.sleep(int(words[1]) / 1000)
+    else:
+        raise ValueError('no such command')
+
+
 for line in sys.stdin:
-    words = line.split()
     try:
-        if words[0] == 'down':
-            touch('NotifyTouchDown', (stream, int(words[1]), float(words[2]), float(words[3])), '(sudd)')
-        elif words[0] == 'move':
-            touch('NotifyTouchMotion', (stream, int(words[1]), float(words[2]), float(words[3])), '(sudd)')
-        elif words[0] == 'up':
-            touch('NotifyTouchUp', (int(words[1]),), '(u)')
-        elif words[0] == 'wait':
-            time.sleep(int(words[1]) / 1000)
-        else:
-            raise ValueError('no such command')
+        for part in line.split(';'):
+            command(part.split())
     except Exception as error:  # told, and the test reads this log when what it asked fails
         print(f'error: {line.strip()}: {error}', flush=True)
     print('done', flush=True)
