@@ -41,6 +41,11 @@ bool WriteWhole(const std::string& path, const std::string& bytes) {
     }
 }
 
+// What a checkpoint holds, in one number: equal states hash alike.
+std::uint64_t Hash(const std::vector<Pixel>& pixels, int page, bool kept) {
+    return PixelsHash(pixels) ^ std::uint64_t(page) ^ (kept ? 1ull << 63 : 0);
+}
+
 }  // namespace
 
 std::string EncodeCheckpoint(const PageState& state) {
@@ -103,13 +108,15 @@ std::optional<PageState> PageCheckpoint::Restore() {
     // Until the last checkpoint has been read, the canvas holds nothing of the child's: a look
     // before then would write that over the page it is about to bring back.
     timer_.SetEnabled(true);
+    // A fresh start is not worth noting until the child changes something.
+    written_ = Hash(canvas_.ImagePixels(), currentPage_(), kept_());
     std::ifstream file(Path(), std::ios::binary);
     if (!file) return std::nullopt;
     std::ostringstream bytes;
     bytes << file.rdbuf();
     try {
         PageState state = DecodeCheckpoint(bytes.str());
-        written_ = PixelsHash(state.pixels) ^ std::uint64_t(state.page) ^ (state.kept ? 1ull << 63 : 0);
+        written_ = Hash(state.pixels, state.page, state.kept);
         return state;
     } catch (const ToolkitError& why) {
         // Kept aside, the last one only, for whoever wants to know what went wrong.
@@ -125,7 +132,7 @@ void PageCheckpoint::WriteIfChanged() {
     if (folder_.empty()) return;
     const int page = currentPage_();
     const bool kept = kept_();
-    const std::uint64_t hash = PixelsHash(canvas_.ImagePixels()) ^ std::uint64_t(page) ^ (kept ? 1ull << 63 : 0);
+    const std::uint64_t hash = Hash(canvas_.ImagePixels(), page, kept);
     const bool lastOneFailed = lastWriteFailed_->exchange(false);
     if (written_ == hash && !lastOneFailed) return;
     written_ = hash;
