@@ -294,7 +294,10 @@ e2e_unprivileged() {
     E2E_AS=()
     [ "$(id -u)" = 0 ] || return 0
     command -v setpriv >/dev/null || e2e_fail "needs setpriv"
-    id crayon-e2e >/dev/null 2>&1 || useradd --system --no-create-home crayon-e2e
+    # Tests side by side on a machine without the user yet would each make one, and two useradds at
+    # once leave one of them owning files under a number that is not the user's: one at a time.
+    flock /tmp/crayon-e2e-user.lock sh -c 'id crayon-e2e >/dev/null 2>&1 || useradd --system --no-create-home crayon-e2e' ||
+        e2e_fail "cannot make the user crayon-e2e"
     E2E_AS=(setpriv --reuid=crayon-e2e --regid=crayon-e2e --init-groups --)
 }
 
