@@ -27,7 +27,7 @@ while [ $# -gt 0 ]; do
 done
 
 packages=(build-essential cmake pkg-config libx11-dev libxtst-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-          libfluidsynth-dev timgm6mb-soundfont libcups2-dev libwayland-dev wayland-protocols xdg-utils)
+          libfluidsynth-dev timgm6mb-soundfont libcups2-dev libwayland-dev wayland-protocols libglib2.0-dev xdg-utils)
 [ $want_test = 1 ] && packages+=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick
                                  openbox wmctrl sway wtype grim weston cups cups-client printer-driver-cups-pdf
                                  poppler-utils sox python3 gnome-shell xdg-desktop-portal dbus-daemon python3-gi

@@ -32,6 +32,8 @@ Application::Application(Services services)
       quietTimer_(window_, services.audio),
       keyboardLock_(window_),
       shortcutsNotice_(window_, controls_.desktopShortcutsNotice, services.settings.kiosk),
+      touchGuardNotice_(window_, controls_.touchGuardNotice, services.gestureGuard ? *services.gestureGuard : noGestureGuard_,
+                        services.settings.kiosk),
       history_(controls_.canvas),
       keptPages_(controls_.canvas, writer_, services.settings.keepPictures ? services.settings.picturesFolder : std::string(),
                  services.wallClock),

@@ -19,6 +19,8 @@
 #include "screens/Screens.h"
 #include "system/BackgroundWriter.h"
 #include "system/DesktopShortcutsNotice.h"
+#include "system/GestureGuard.h"
+#include "system/TouchGuardNotice.h"
 #include "system/KeyboardLock.h"
 #include "system/Shortcuts.h"
 #include "ui/Controls.h"
@@ -64,6 +66,7 @@ public:
     MusicSwitch& music() { return music_; }
     KeyboardLock& keyboardLock() { return keyboardLock_; }
     const DesktopShortcutsNotice& shortcutsNotice() const { return shortcutsNotice_; }
+    const TouchGuardNotice& touchGuardNotice() const { return touchGuardNotice_; }
     CanvasHistory& history() { return history_; }
     BackgroundWriter& writer() { return writer_; }
     PageCheckpoint& checkpoint() { return checkpoint_; }
@@ -89,6 +92,8 @@ private:
     QuietTimer quietTimer_;
     KeyboardLock keyboardLock_;
     DesktopShortcutsNotice shortcutsNotice_;
+    NoGestureGuard noGestureGuard_;
+    TouchGuardNotice touchGuardNotice_;
     CanvasHistory history_;
     BackgroundWriter writer_;
     KeptPages keptPages_;

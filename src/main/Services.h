@@ -15,6 +15,7 @@ class SoundPlayer;
 class MusicSystem;
 class Printer;
 class Shell;
+class GestureGuard;
 
 // Everything outside the program's own logic that the window talks to. The real program passes
 // the SDL, SDL_mixer, FluidSynth, CUPS and process services; tests pass stand-ins.
@@ -37,6 +38,8 @@ struct Services {
     std::string stateDirectory{};
     // The date and time the kept pictures are named by; tests give one that only their clock moves.
     std::function<std::time_t()> wallClock = [] { return std::time(nullptr); };
+    // The desktop's guard against its own touch gestures; none in tests that need none.
+    GestureGuard* gestureGuard = nullptr;
 };
 
 }  // namespace cg

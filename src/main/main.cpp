@@ -14,6 +14,7 @@
 #include "canvas/PageCheckpoint.h"
 #include "main/Application.h"
 #include "main/ProgramDirectory.h"
+#include "system/GnomeGestureGuard.h"
 #include "system/InstanceLock.h"
 #include "system/ProcessShell.h"
 #include "toolkit/sdl/FrontRequests.h"
@@ -65,9 +66,11 @@ int main(int, char**) {
         cg::FluidMusicSystem music(audio);
         cg::CupsPrinter printer;
         cg::ProcessShell shell;
-        cg::Application application(cg::Services{platform, sound, music, printer, shell, directory, cg::UserDataDirectory(), &audio,
-                                                         cg::LoadSettings(std::cerr),
-                                                         cg::StateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))});
+        cg::Services services{platform, sound, music, printer, shell, directory, cg::UserDataDirectory(), &audio,
+                              cg::LoadSettings(std::cerr), cg::StateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))};
+        cg::GnomeGestureGuard gestureGuard;
+        services.gestureGuard = &gestureGuard;
+        cg::Application application(services);
         // Every way out ("yes", the desktop's end, a damaged installation) returns from the main
         // loop here. Leaving this block then undoes everything in the reverse order of its making:
         // the music and the sounds let go of the audio device, the device closes (on this, the main

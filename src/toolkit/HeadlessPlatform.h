@@ -32,6 +32,7 @@ public:
     void MinimizeWindow() override;
     void SetPointer(CursorKind cursor, const Picture* customIcon) override;
     bool DesktopShortcutsOpen() override { return desktopShortcutsOpen; }
+    bool TouchScreenAttached() override { return touchScreenAttached; }
 
     void Queue(const InputEvent& event) { queue.push_back(event); }
 
@@ -45,6 +46,7 @@ public:
     bool refuseKeyboardLock = false;
     // What DesktopShortcutsOpen answers; a test that changes it queues DesktopShortcutsChanged.
     bool desktopShortcutsOpen = false;
+    bool touchScreenAttached = false;
 
     bool windowVisible = false;
     bool minimized = false;

@@ -77,6 +77,8 @@ public:
     // seen to keep its own shortcuts (switching windows, its launcher) working over it: it
     // declined to hold them back, or offers no way to ask. A grown-up then needs telling.
     virtual bool DesktopShortcutsOpen() { return false; }
+    // A touch screen is attached (one the fingers touch directly, not a touchpad).
+    virtual bool TouchScreenAttached() { return false; }
 
     // Nothing here ends the process: the program's way out ends the main loop, and the process
     // ends once the loop has returned and everything made for it is gone (main.cpp).

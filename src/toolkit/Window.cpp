@@ -258,6 +258,7 @@ void Window::Dispatch(const InputEvent& event) {
             Invalidate();
             break;
         case InputEvent::Type::Touch:
+            if (event.touch == TouchPointer::Phase::Down && FingerDown) Trap("window", "finger down", [&] { FingerDown(); });
             for (const InputEvent& pointer : touch_.Touch(event.touch, event.finger, event.x, event.y, platform_.NowMs())) Dispatch(pointer);
             break;
         case InputEvent::Type::Exposed: Invalidate(); break;

@@ -58,6 +58,8 @@ public:
     std::function<void()> CloseRequest;
     // The platform's answer to DesktopShortcutsOpen has changed.
     std::function<void()> DesktopShortcutsChanged;
+    // A finger has landed on a touch screen (before the touch rules decide what it does).
+    std::function<void()> FingerDown;
 
     // The keyboard filter sees every key event before anything else; true discards the event.
     std::function<bool(const KeyEvent&)> KeyboardFilter;

@@ -33,6 +33,7 @@ constexpr ControlAssets kControlAssets[] = {
     {"grownUpCheck",         "",       "PICTURE/GROWNUP.JPG",        "", "", "", ""},
     {"printingNotice",       "",       "PICTURE/PRINTING.JPG",       "", "", "", ""},
     {"desktopShortcutsNotice", "",     "PICTURE/SHORTCUTS.JPG",      "", "", "", ""},
+    {"touchGuardNotice",     "",       "PICTURE/GESTURES.JPG",       "", "", "", ""},
     {"canvas",               "",       "PICTURE/01.GIF",             "", "", "", ""},
     {"redSwatch",            "",       "PICTURE/BOJE1_01.JPG",       "PICTURE/BOJE2_01.JPG",       "", "PICTURE/BOJE3_01.JPG", "SOUND/CRVENA.WAV"},
     {"greenSwatch",          "",       "PICTURE/BOJE1_02.JPG",       "PICTURE/BOJE2_02.JPG",       "", "PICTURE/BOJE3_02.JPG", "SOUND/ZELENA.WAV"},

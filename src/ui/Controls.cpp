@@ -53,6 +53,7 @@ Controls::Controls(Window& window)
       grownUpCheck(Named(window, "grownUpCheck")),
       grownUpCloseButton(Named(window, "grownUpCloseButton")),
       desktopShortcutsNotice(Named(window, "desktopShortcutsNotice")),
+      touchGuardNotice(Named(window, "touchGuardNotice")),
       musicRepeatTimer(Named<Timer>(window, "musicRepeatTimer")),
       checkpointTimer(Named<Timer>(window, "checkpointTimer")),
       printingNoticeTimer(Named<Timer>(window, "printingNoticeTimer")) {

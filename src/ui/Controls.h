@@ -44,6 +44,7 @@ struct Controls {
     Control& grownUpCheck;
     Control& grownUpCloseButton;
     Control& desktopShortcutsNotice;
+    Control& touchGuardNotice;
     std::array<Control*, 3> grownUpQuestion{};           // left to right: a number, the sign, a number
     std::array<Control*, 2> grownUpAnswer{};             // left to right: the answer's digits as typed
     Timer& musicRepeatTimer;

@@ -433,7 +433,8 @@ e2e_say_yes() {
 # $DISPLAY. As root, the session runs as an ordinary user, with the program's folder copied where
 # that user can read it ($E2E_GNOME_DIR/bin). A small extension of the test's own, enabled by a
 # session mode of its own (the shell reads both from its data folders), opens the shell's Eval and
-# Screenshot to the test (unsafe mode). Returns once the shell has started, with its overview and
+# Screenshot to the test (unsafe mode); E2E_GNOME_EXTENSIONS names more to install, not enabled.
+# Returns once the shell has started, with its overview and
 # its notifications closed.
 e2e_gnome() {
     local mode=$1 tool
@@ -463,6 +464,10 @@ e2e_gnome() {
     else
         printf 'function init() {}\nfunction enable() { global.context.unsafe_mode = true; }\nfunction disable() {}\n' >"$extension/extension.js"
     fi
+    # Extensions installed system-wide before the shell starts (a GNOME finds them only then):
+    # each folder named in E2E_GNOME_EXTENSIONS.
+    local installed
+    for installed in ${E2E_GNOME_EXTENSIONS:-}; do cp -r "$installed" "$g/data/gnome-shell/extensions/"; done
     chmod -R a+rX "$g/data"
 
     # The session's own buses: its session bus (dbus-run-session), and a bus standing for the

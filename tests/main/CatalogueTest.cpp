@@ -28,7 +28,7 @@ TEST(Catalogue, HoldsEveryControlOnceWithItsTabOrder) {
         boxes += e.kind == ControlKind::Picture || e.kind == ControlKind::Canvas;
     }
     EXPECT_EQ(names.size(), TheLayout().controls.size());
-    EXPECT_EQ(boxes, 63);
+    EXPECT_EQ(boxes, 64);
     EXPECT_EQ(names.size() - std::size_t(boxes), 3u) << "three timers";
     EXPECT_EQ(tabs.size(), 56u);  // 0 .. 56 but 50, which was an unseen label's
 }

@@ -4,6 +4,7 @@
 
 #include "audio/SoundPlayer.h"
 #include "canvas/Printer.h"
+#include "system/GestureGuard.h"
 #include "system/Shell.h"
 #include "toolkit/ToolkitError.h"
 
@@ -37,6 +38,18 @@ public:
     bool refuseStart = false;
     std::vector<std::string> started;
     std::vector<std::string> opened;
+};
+
+// The desktop's gesture guard as a test sets it, counting the questions and keeping what it was told.
+struct FakeGestureGuard : GestureGuard {
+    GestureGuardState state = GestureGuardState::NotNeeded;
+    int asked = 0;
+    std::vector<bool> lockOpenTold;
+    GestureGuardState State() override {
+        ++asked;
+        return state;
+    }
+    void KeyboardLockOpen(bool open) override { lockOpenTold.push_back(open); }
 };
 
 }  // namespace cg::test

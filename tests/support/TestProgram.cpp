@@ -41,7 +41,7 @@ TestProgram::TestProgram(ProgramDirectory::Assets assets, Settings settings, std
     constexpr std::time_t kTestDate = 1796468400;  // 2026-12-05 11:00 UTC
     app = std::make_unique<Application>(Services{platform, sound, music, printer, shell, directory.Path(), directory.UserData(), nullptr,
                                                  settings, std::move(stateDirectory),
-                                                 [this] { return kTestDate + std::time_t(platform.NowMs() / 1000); }});
+                                                 [this] { return kTestDate + std::time_t(platform.NowMs() / 1000); }, &gestureGuard});
 }
 
 TestProgram::TestProgram(WithoutUserData) {

@@ -104,6 +104,7 @@ public:
     FakeMusicSystem music;
     RecordingPrinter printer;
     RecordingShell shell;
+    FakeGestureGuard gestureGuard;
     // Only WithSoundDevice: the device and the effects played on it.
     std::unique_ptr<ScopedEnv> audioDriver;
     std::unique_ptr<AudioDevice> device;

@@ -668,6 +668,8 @@ def main():
     # A framed card of its own (no cut from the background), as large as its place in the layout
     # in the corner above the gallery button.
     save(shortcuts_notice(), "SHORTCUTS.JPG", q=95)
+    # ... and its neighbour, that the desktop's touch gestures are not held back, in the same place.
+    save(gestures_notice(), "GESTURES.JPG", q=95)
     return sizes
 
 
@@ -684,6 +686,28 @@ def shortcuts_notice():
              ("desktop's settings, then", 11, INK), ("start the book again.", 11, INK)]
     body = key(16, "Alt", 36) + text(60, 28, "+", 14) + key(70, "Tab", 38) + key(114, "\u229e", 30) + open_lock
     y = 56
+    for words, size, colour in lines:
+        body += text(w / 2, y, words, size, fill=colour)
+        y += size + 3
+    return panel(w, h, "#fffdf2", "#fff1d6", "#f0a030", body)
+
+
+def gestures_notice():
+    card = layout.control("touchGuardNotice")
+    w, h = card.width, card.height
+    # Three fingertips with the trail of a swipe up beside them, and the open lock of the other card.
+    fingers = "".join('<path d="M%d 44 v-18" stroke="#c9b8ea" stroke-width="9" stroke-linecap="round"/>'
+                      '<circle cx="%d" cy="44" r="7" fill="#ffe3c4" stroke="%s" stroke-width="2"/>' % (x, x, INK)
+                      for x in (52, 74, 96))
+    arrow = '<path d="M122 46 v-28 m-7 8 l7 -8 l7 8" fill="none" stroke="%s" stroke-width="3" stroke-linecap="round"/>' % INK
+    open_lock = ('<path d="M168 22 v-6 a9 9 0 0 1 18 0" fill="none" stroke="%s" stroke-width="3.5"/>'
+                 '<rect x="158" y="22" width="22" height="17" rx="3" fill="#ffd23f" stroke="%s" stroke-width="2"/>'
+                 % (INK, INK))
+    lines = [("Touch gestures", 14, INK), ("are not blocked", 14, "#d83a5a"),
+             ("Run once, then log in again:", 11, INK), ("gnome-extensions enable", 11, "#1e6fd9"),
+             ("crayon-garden@crayon-garden", 11, "#1e6fd9")]
+    body = fingers + arrow + open_lock
+    y = 68
     for words, size, colour in lines:
         body += text(w / 2, y, words, size, fill=colour)
         y += size + 3

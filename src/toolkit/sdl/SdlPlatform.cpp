@@ -75,6 +75,9 @@ SdlPlatform::SdlPlatform(const std::string& designDirectory, Colour coverColour)
     SDL_GetDisplayBounds(0, &desktop);
     window_ = SDL_CreateWindow("Crayon Garden", desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
     if (window_ == nullptr) throw ToolkitError(std::string("cannot open a window: ") + SDL_GetError());
+    // The book takes keys, never text. SDL starts text input of its own accord, and a window with
+    // text input on brings up the desktop's screen keyboard at a touch (GNOME's, over the page).
+    SDL_StopTextInput();
     renderer_ = CreateSceneRenderer(window_);
     if (renderer_ == nullptr) throw ToolkitError(std::string("cannot draw in the window: ") + SDL_GetError());
     SDL_RenderSetLogicalSize(renderer_, Frame::kWidth, Frame::kHeight);
@@ -201,7 +204,7 @@ std::optional<InputEvent> SdlPlatform::Translate(const void* raw) {
                         : e.type == SDL_FINGERUP ? TouchPointer::Phase::Up
                                                  : TouchPointer::Phase::Move;
             out.finger = std::int64_t(e.tfinger.fingerId);
-            if (e.type == SDL_FINGERDOWN) AskForShortcutsOnPress();
+            if (e.type != SDL_FINGERMOTION) CountFingers(e.type == SDL_FINGERDOWN);
             out.x = e.tfinger.x * float(Frame::kWidth);
             out.y = e.tfinger.y * float(Frame::kHeight);
             return out;
@@ -442,6 +445,23 @@ void SdlPlatform::AskForShortcutsOnPress() {
     waylandInhibitor_->AskAgain();
 }
 
+// Fingers the desktop took for its own gesture never report that they left (SDL drops Wayland's
+// cancel): a second after the last finger event they are forgotten, as the touch rules forget them.
+void SdlPlatform::CountFingers(bool down) {
+    constexpr std::uint64_t kForgetAfterMs = 1000;
+    const std::uint64_t now = NowMs();
+    if (now > lastFingerMs_ + kForgetAfterMs) fingersDown_ = mostFingers_ = 0;
+    lastFingerMs_ = now;
+    if (down) {
+        mostFingers_ = std::max(mostFingers_, ++fingersDown_);
+        return;
+    }
+    fingersDown_ = std::max(0, fingersDown_ - 1);
+    if (fingersDown_ > 0) return;
+    if (mostFingers_ == 1) AskForShortcutsOnPress();
+    mostFingers_ = 0;
+}
+
 std::optional<std::uint64_t> SdlPlatform::ShortcutsAnswerDueMs() const {
     const bool inFront = keyboardLocked_ && shown_ && !minimized_ && focusedSinceMs_;
     if (!waylandInhibitor_ || !inFront || waylandInhibitor_->Active()) return std::nullopt;
@@ -492,6 +512,15 @@ void SdlPlatform::ApplyGrabs() {
         grabRefusalReported_ = true;
         std::fprintf(stderr, "crayon-garden: another program holds the keyboard or the mouse; the lock is taken as soon as it lets go\n");
     }
+}
+
+// SDL knows a touch screen once it has reported a finger, or (on Wayland) once the seat says it
+// has one. Touchpads are the pointer's business, not this.
+bool SdlPlatform::TouchScreenAttached() {
+    for (int i = 0; i < SDL_GetNumTouchDevices(); ++i) {
+        if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
+    }
+    return false;
 }
 
 }  // namespace cg

@@ -51,6 +51,7 @@ public:
     bool LockKeyboard() override;
     void UnlockKeyboard() override;
     bool DesktopShortcutsOpen() override { return shortcutsOpen_; }
+    bool TouchScreenAttached() override;
 
 private:
     std::optional<InputEvent> Translate(const void* sdlEvent);
@@ -65,6 +66,9 @@ private:
     std::optional<std::uint64_t> ShortcutsAnswerDueMs() const;
     // A press or a touch on the book while the compositor has taken its shortcuts back.
     void AskForShortcutsOnPress();
+    // A finger landed or was lifted: one finger's touch, once over, is a press on the book; more
+    // fingers at once are a gesture the desktop may be given (after Super+Escape), not a press.
+    void CountFingers(bool down);
     // Full screen again, when the desktop took the window out of it.
     void KeepFullScreen();
     SDL_Cursor* CursorFor(CursorKind cursor, const Picture* customIcon);
@@ -89,6 +93,9 @@ private:
     bool shortcutsOpen_ = false;           // as last told to the program
     bool shortcutsEverOpen_ = false;       // said on the error output, once a run
     std::optional<std::uint64_t> askedOnPressMs_;  // the last request made anew for a press
+    int fingersDown_ = 0;                          // in the touch going on, and the most at once
+    int mostFingers_ = 0;
+    std::uint64_t lastFingerMs_ = 0;
     bool keepsPixels_ = false;  // the renderer's target keeps the last frame between presents
     // Draws the scene when the renderer draws in software; none where the window's surface is of
     // another kind, and then the renderer draws it.
