@@ -38,6 +38,13 @@ dpkg-deb -x "$deb" "$work/content"
 desktop-file-validate "$work/content/usr/share/applications/crayon-garden.desktop" \
                       "$work/content/usr/share/wayland-sessions/crayon-garden-kiosk.desktop"
 appstreamcli validate --no-net "$work"/content/usr/share/metainfo/*.metainfo.xml
+# GNOME's gesture guard, in the shape this release's GNOME Shell loads (a module from GNOME 45 on).
+guard=$work/content/usr/share/gnome-shell/extensions/crayon-garden@crayon-garden
+[ -f "$guard/metadata.json" ] && [ -f "$guard/extension.js" ] || { echo "check: FAIL: no GNOME gesture guard in the package" >&2; exit 1; }
+if command -v gnome-shell >/dev/null; then
+    shell=$(gnome-shell --version | grep -o '[0-9]\+' | head -n 1)
+    grep -q "\"$shell\"" "$guard/metadata.json" || { echo "check: FAIL: the gesture guard is not for GNOME $shell" >&2; exit 1; }
+fi
 
 DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 installed=/usr/lib/crayon-garden
