@@ -7,8 +7,6 @@
 # keyboard. Before the guard is on, the book shows its card saying so. Super+Escape gives the
 # gestures back until the book is touched again, and a book killed outright gives them back too.
 source "$(dirname "$0")/lib.sh"
-command -v pipewire >/dev/null || e2e_fail "needs pipewire (scripts/setup.sh --test installs it)"
-/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || e2e_fail "needs python3-gi (scripts/setup.sh --test installs it)"
 command -v gnome-extensions >/dev/null || e2e_fail "needs gnome-extensions (scripts/setup.sh --test installs gnome-shell)"
 # The guard installed as the package installs it (system-wide), in the shape this shell loads.
 uuid=crayon-garden@crayon-garden
@@ -18,24 +16,15 @@ E2E_GNOME_EXTENSIONS=$E2E_BIN/../gnome-shell-extension/$shape/$uuid
 [ -f "$E2E_GNOME_EXTENSIONS/extension.js" ] || e2e_fail "the build made no gesture guard at $E2E_GNOME_EXTENSIONS"
 e2e_gnome wayland
 G=$E2E_GNOME_DIR
-(exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" pipewire >"$G/pipewire.log" 2>&1) &
-E2E_PIDS+=($!)
-e2e_gnome_run gdbus call --session --dest org.freedesktop.impl.portal.PermissionStore \
-    --object-path /org/freedesktop/impl/portal/PermissionStore --method org.freedesktop.impl.portal.PermissionStore.SetPermission \
-    gnome true shortcuts-inhibitor crayon-garden.desktop "['GRANTED']" >/dev/null
 e2e_gnome_run gsettings set org.gnome.desktop.a11y.applications screen-keyboard-enabled true
-e2e_gnome_tool touch
+e2e_gnome_touch_screen
 e2e_gnome_tool keys
 e2e_gnome_start
 e2e_gnome_wait_scene "$G/shots/scene.png"
 sleep 2  # start-up's second pause
 
-touches() {
-    local line
-    for line in "$@"; do e2e_gnome_tell touch "$line"; done
-    ! grep -q '^error' "$G/touch.log" || e2e_fail "a touch was refused: $(grep '^error' "$G/touch.log")"
-    sleep 1
-}
+E2E_GNOME_TOUCH_PAUSE=1  # what a gesture starts takes its time to show
+touches() { e2e_gnome_touches "$@"; }
 # A swipe of N fingers side by side (60 px apart) from (X0, Y0) to (X1, Y1) in ten steps of 40 ms.
 swipe() {
     local n=$1 x0=$2 y0=$3 x1=$4 y1=$5 step f line lines=()

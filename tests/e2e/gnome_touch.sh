@@ -6,30 +6,14 @@
 # down, which takes a window out of full screen, leaves the book full screen. The touches go through
 # SDL's fingers and the book's touch rules to the page, as on a real touch screen.
 source "$(dirname "$0")/lib.sh"
-command -v pipewire >/dev/null || e2e_fail "needs pipewire (scripts/setup.sh --test installs it)"
-/usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || e2e_fail "needs python3-gi (scripts/setup.sh --test installs it)"
 e2e_gnome wayland
 G=$E2E_GNOME_DIR
-# PipeWire carries the screen cast stream that gives mutter a place for each touch.
-(exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" pipewire >"$G/pipewire.log" 2>&1) &
-E2E_PIDS+=($!)
-
-# The shortcuts allowed beforehand, as the README says, so that GNOME asks nothing over the book.
-e2e_gnome_run gdbus call --session --dest org.freedesktop.impl.portal.PermissionStore \
-    --object-path /org/freedesktop/impl/portal/PermissionStore --method org.freedesktop.impl.portal.PermissionStore.SetPermission \
-    gnome true shortcuts-inhibitor crayon-garden.desktop "['GRANTED']" >/dev/null
-# The fingers (see tools/gnome_touch.py), ready before the book starts.
-e2e_gnome_tool touch
+e2e_gnome_touch_screen
 e2e_gnome_start
 e2e_gnome_wait_scene "$G/shots/scene.png"
 sleep 2  # start-up's second pause
 
-touches() {
-    local line
-    for line in "$@"; do e2e_gnome_tell touch "$line"; done
-    ! grep -q '^error' "$G/touch.log" || e2e_fail "a touch was refused: $(grep '^error' "$G/touch.log")"
-    sleep 0.5
-}
+touches() { e2e_gnome_touches "$@"; }
 page_pixel() { e2e_gnome_shot "$G/shots/now.png"; e2e_pixel "$G/shots/now.png" 36 35; }
 
 touches "down 0 50 717" "wait 100" "up 0" "down 1 35 34" "wait 100" "up 1"

@@ -540,6 +540,30 @@ e2e_gnome_tell() {
     for _ in $(seq 50); do [ "$(grep -c done "$g/$1.log" || true)" -gt "$before" ] && break; sleep 0.05; done
 }
 
+# A touch screen in the GNOME session (after `e2e_gnome wayland`): PipeWire, whose screen cast
+# stream gives mutter a place for each touch; the shortcuts allowed beforehand, as the README says,
+# so that GNOME asks nothing over the book; and the fingers' tool (tools/gnome_touch.py), ready
+# before the book starts.
+e2e_gnome_touch_screen() {
+    command -v pipewire >/dev/null || e2e_fail "needs pipewire (scripts/setup.sh --test installs it)"
+    /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || e2e_fail "needs python3-gi (scripts/setup.sh --test installs it)"
+    (exec "${E2E_GNOME_AS[@]}" "${E2E_GNOME_ENV[@]}" pipewire >"$E2E_GNOME_DIR/pipewire.log" 2>&1) &
+    E2E_PIDS+=($!)
+    e2e_gnome_run gdbus call --session --dest org.freedesktop.impl.portal.PermissionStore \
+        --object-path /org/freedesktop/impl/portal/PermissionStore --method org.freedesktop.impl.portal.PermissionStore.SetPermission \
+        gnome true shortcuts-inhibitor crayon-garden.desktop "['GRANTED']" >/dev/null
+    e2e_gnome_tool touch
+}
+
+# Fingers on the GNOME session's touch screen, a command line of tools/gnome_touch.py each; fails
+# when one is refused; then a pause of E2E_GNOME_TOUCH_PAUSE seconds (0.5) for what they did to show.
+e2e_gnome_touches() {
+    local line log=$E2E_GNOME_DIR/touch.log
+    for line in "$@"; do e2e_gnome_tell touch "$line"; done
+    ! grep -q '^error' "$log" || e2e_fail "a touch was refused: $(grep '^error' "$log")"
+    sleep "${E2E_GNOME_TOUCH_PAUSE:-0.5}"
+}
+
 # Starts the program in the GNOME session as ./run.sh does: the build's desktop entry first.
 e2e_gnome_start() {
     local g=$E2E_GNOME_DIR
