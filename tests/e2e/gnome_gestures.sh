@@ -25,27 +25,9 @@ sleep 2  # start-up's second pause
 
 E2E_GNOME_TOUCH_PAUSE=1  # what a gesture starts takes its time to show
 touches() { e2e_gnome_touches "$@"; }
-# A swipe of N fingers side by side (60 px apart) from (X0, Y0) to (X1, Y1) in ten steps of 40 ms.
-swipe() {
-    local n=$1 x0=$2 y0=$3 x1=$4 y1=$5 step f line lines=()
-    line=""; for f in $(seq 0 $((n - 1))); do line+="down $((20 + f)) $((x0 + 60 * f)) $y0;"; done
-    lines+=("${line%;}")
-    for step in $(seq 1 10); do
-        line=""
-        for f in $(seq 0 $((n - 1))); do
-            line+="move $((20 + f)) $((x0 + 60 * f + (x1 - x0) * step / 10)) $((y0 + (y1 - y0) * step / 10));"
-        done
-        lines+=("${line}wait 40")
-    done
-    line=""; for f in $(seq 0 $((n - 1))); do line+="up $((20 + f));"; done
-    lines+=("${line%;}")
-    touches "${lines[@]}"
-}
-# What the shell shows: the window in front and whether full screen, the workspace, the overview,
-# the top bar and the screen keyboard.
-STATE='const w = global.display.focus_window; [w ? w.get_wm_class() : "none", w ? w.is_fullscreen() : false, global.workspace_manager.get_active_workspace_index(), Main.overview.visible, Main.layoutManager.panelBox.visible, Boolean(Main.keyboard.visible)].join(" ")'
 HELD="crayon-garden true 0 false false false"
-state() { e2e_gnome_eval "$STATE"; }
+state() { e2e_gnome_state; }
+swipe() { e2e_gnome_swipe "$@"; }
 
 # Before the guard is on, the card for grown-ups says so (and how), once a finger has shown the book
 # a touch screen; once it is on, the card goes at the next touch.
@@ -67,17 +49,7 @@ card_shown && e2e_fail "the card still shows with the guard on"
 while read -r what n x0 y0 x1 y1; do
     swipe "$n" "$x0" "$y0" "$x1" "$y1"
     [ "$(state)" = "$HELD" ] || e2e_fail "$what left the book: $(state)"
-done <<'GESTURES'
-three-fingers-up 3 350 650 350 50
-four-fingers-up 4 300 650 300 50
-three-fingers-down 3 350 100 350 700
-three-fingers-right-to-left 3 700 400 100 400
-four-fingers-right-to-left 4 650 400 50 400
-a-hand-right-to-left 5 700 400 100 400
-three-fingers-left-to-right 3 100 400 700 400
-top-edge-down 1 500 0 500 300
-bottom-edge-up 1 500 767 500 400
-GESTURES
+done < <(e2e_gestures)
 e2e_running || e2e_fail "the program ended: $(cat "$E2E_TMP/program.log")"
 
 # Super+Escape gives the desktop its gestures back with its shortcuts: the swipe up now opens the

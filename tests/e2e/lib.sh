@@ -564,6 +564,46 @@ e2e_gnome_touches() {
     sleep "${E2E_GNOME_TOUCH_PAUSE:-0.5}"
 }
 
+# A swipe of N fingers side by side (60 px apart) from (X0, Y0) to (X1, Y1) in ten steps of 40 ms:
+#   e2e_gnome_swipe N X0 Y0 X1 Y1
+e2e_gnome_swipe() {
+    local n=$1 x0=$2 y0=$3 x1=$4 y1=$5 step f line lines=()
+    line=""; for f in $(seq 0 $((n - 1))); do line+="down $((20 + f)) $((x0 + 60 * f)) $y0;"; done
+    lines+=("${line%;}")
+    for step in $(seq 1 10); do
+        line=""
+        for f in $(seq 0 $((n - 1))); do
+            line+="move $((20 + f)) $((x0 + 60 * f + (x1 - x0) * step / 10)) $((y0 + (y1 - y0) * step / 10));"
+        done
+        lines+=("${line}wait 40")
+    done
+    line=""; for f in $(seq 0 $((n - 1))); do line+="up $((20 + f));"; done
+    lines+=("${line%;}")
+    e2e_gnome_touches "${lines[@]}"
+}
+
+# The desktops' touch gestures a child's hand makes by chance, one a line: NAME FINGERS X0 Y0 X1 Y1
+# on a 1024 x 768 screen, each a swipe of e2e_gnome_swipe.
+e2e_gestures() {
+    cat <<'GESTURES'
+three-fingers-up 3 350 650 350 50
+four-fingers-up 4 300 650 300 50
+three-fingers-down 3 350 100 350 700
+three-fingers-right-to-left 3 700 400 100 400
+four-fingers-right-to-left 4 650 400 50 400
+a-hand-right-to-left 5 700 400 100 400
+three-fingers-left-to-right 3 100 400 700 400
+top-edge-down 1 500 0 500 300
+bottom-edge-up 1 500 767 500 400
+GESTURES
+}
+
+# What the GNOME shell shows, in words: the window in front (its class) and whether it is full
+# screen, the workspace's number, whether the overview, the top bar and the screen keyboard show.
+e2e_gnome_state() {
+    e2e_gnome_eval 'const w = global.display.focus_window; [w ? w.get_wm_class() : "none", w ? w.is_fullscreen() : false, global.workspace_manager.get_active_workspace_index(), Main.overview.visible, Main.layoutManager.panelBox.visible, Boolean(Main.keyboard.visible)].join(" ")'
+}
+
 # Starts the program in the GNOME session as ./run.sh does: the build's desktop entry first.
 e2e_gnome_start() {
     local g=$E2E_GNOME_DIR
