@@ -10,7 +10,7 @@
 #   plain          a plain window (weston-terminal), not full screen: shows the gestures fire here
 #   plain-full     the same window full screen: what full screen alone holds
 #   book           the book as a family starts it
-#   book-guarded   the book with the KWin script kwin-touch-guard installed and enabled
+#   book-guarded   the book with the KWin script kwin-touch-guard installed (enabled by default)
 #   *-edges        the edge swipes again, with touch-screen edges set as a family may set them
 # The window watched sits on the middle one of three desktops, so a swipe either way can leave it.
 # KWIN_GESTURES_ONLY=REGEX measures only the gestures whose names match it.
@@ -80,10 +80,10 @@ start_kwin() {
     printf '[Desktops]\nNumber=3\nRows=1\n' >"$S/home/.config/kwinrc"
     [[ $pass != *edges* ]] || echo "$EDGES" >>"$S/home/.config/kwinrc"
     if [[ $pass == *guarded* ]]; then
-        # Installed for the user, as a KWin script is from the store or by hand, and enabled.
+        # Installed in a data folder KWin reads scripts from (as a package would put it in
+        # /usr/share/kwin/scripts) and nothing more: it is enabled by default.
         mkdir -p "$S/home/.local/share/kwin/scripts"
         cp -r "$(dirname "$TOOLS")/kwin-touch-guard" "$S/home/.local/share/kwin/scripts/crayon-garden-touch-guard"
-        printf '[Plugins]\ncrayon-garden-touch-guardEnabled=true\n' >>"$S/home/.config/kwinrc"
     fi
     printf '[Desktop Entry]\nType=Application\nName=Touches for tests\nExec=%s\nNoDisplay=true\nX-KDE-Wayland-Interfaces=org_kde_kwin_fake_input\n' \
         "$K/kwin-touch" >"$S/home/.local/share/applications/crayon-kwin-touch.desktop"
@@ -355,7 +355,7 @@ book_pass() {
     kill -0 "$E2E_PROGRAM" 2>/dev/null || e2e_fail "the book ended during the gestures: $(cat "$S/program.log")"
     if [[ $pass == *guarded* ]] && [[ $only != "$EDGE_GESTURES" ]]; then
         # The guard gives the gestures back once the book is gone, even killed outright.
-        kill -KILL "$E2E_PROGRAM"
+        { kill -KILL "$E2E_PROGRAM" && wait "$E2E_PROGRAM"; } 2>/dev/null || true
         sleep 1
         swipe 3 350 650 350 50
         sleep 1.5
