@@ -3,7 +3,8 @@
 # a headless KWin of its own (run as an ordinary user), fingers put on its screen through KWin's
 # fake input protocol (tools/kwin_touch.c), and what KWin then shows read through its D-Bus
 # interfaces and a KWin script. Each gesture starts from the same state: the window watched in
-# front, full screen where it was, on the first of two desktops, nothing of KWin's showing.
+# front, full screen where it was, on the middle one of three desktops, nothing of KWin's showing.
+# Three desktops, so a swipe either way can leave it.
 #   tests/desktops/kwin_gestures.sh BIN_DIR
 # Prints one table a pass, each line `gesture | window stays in front & full screen | what KWin
 # showed`:
@@ -12,7 +13,6 @@
 #   book           the book as a family starts it
 #   book-guarded   the book with the KWin script kwin-touch-guard installed (enabled by default)
 #   *-edges        the edge swipes again, with touch-screen edges set as a family may set them
-# The window watched sits on the middle one of three desktops, so a swipe either way can leave it.
 # KWIN_GESTURES_ONLY=REGEX measures only the gestures whose names match it.
 # KWIN_GESTURES_PASSES=REGEX runs only the passes whose names match it (plain-full comes with plain).
 # KWIN_GESTURES_LOG=FILE keeps the states read before and after each gesture.
