@@ -11,7 +11,7 @@
 #   plain          a plain window (weston-terminal), not full screen: shows the gestures fire here
 #   plain-full     the same window full screen: what full screen alone holds
 #   book           the book as a family starts it
-#   book-guarded   the book with the KWin script kwin-touch-guard installed (enabled by default)
+#   book-guarded   the book with its KWin script installed (packaging/kwin-script/; enabled by default)
 #   *-edges        the edge swipes again, with touch-screen edges set as a family may set them
 # KWIN_GESTURES_ONLY=REGEX measures only the gestures whose names match it.
 # KWIN_GESTURES_PASSES=REGEX runs only the passes whose names match it (plain-full comes with plain).
@@ -83,7 +83,7 @@ start_kwin() {
         # Installed in a data folder KWin reads scripts from (as a package would put it in
         # /usr/share/kwin/scripts) and nothing more: it is enabled by default.
         mkdir -p "$S/home/.local/share/kwin/scripts"
-        cp -r "$(dirname "$TOOLS")/kwin-touch-guard" "$S/home/.local/share/kwin/scripts/crayon-garden-touch-guard"
+        cp -r "$TOOLS/../../../packaging/kwin-script/crayon-garden-touch-guard" "$S/home/.local/share/kwin/scripts/"
     fi
     printf '[Desktop Entry]\nType=Application\nName=Touches for tests\nExec=%s\nNoDisplay=true\nX-KDE-Wayland-Interfaces=org_kde_kwin_fake_input\n' \
         "$K/kwin-touch" >"$S/home/.local/share/applications/crayon-kwin-touch.desktop"

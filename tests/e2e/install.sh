@@ -12,7 +12,8 @@ for f in bin/crayon-garden lib/crayon-garden/crayon-garden lib/crayon-garden/DOV
          share/icons/hicolor/256x256/apps/crayon-garden.png share/icons/hicolor/scalable/apps/crayon-garden.svg \
          share/metainfo/org.crayongarden.CrayonGarden.metainfo.xml share/man/man6/crayon-garden.6 \
          share/wayland-sessions/crayon-garden-kiosk.desktop share/gnome-shell/extensions/crayon-garden@crayon-garden/extension.js \
-         share/gnome-shell/extensions/crayon-garden@crayon-garden/metadata.json; do
+         share/gnome-shell/extensions/crayon-garden@crayon-garden/metadata.json \
+         share/kwin/scripts/crayon-garden-touch-guard/contents/code/main.js; do
     [ -e "$prefix/$f" ] || e2e_fail "$f was not installed"
 done
 [ -d "$prefix/lib/crayon-garden/MY_PICTURE" ] && [ -w "$prefix/lib/crayon-garden/MY_PICTURE" ] || e2e_fail "MY_PICTURE is not writable"

@@ -38,6 +38,7 @@ dpkg-deb -x "$deb" "$work/content"
 desktop-file-validate "$work/content/usr/share/applications/crayon-garden.desktop" \
                       "$work/content/usr/share/wayland-sessions/crayon-garden-kiosk.desktop"
 appstreamcli validate --no-net "$work"/content/usr/share/metainfo/*.metainfo.xml
+[ -f "$work/content/usr/share/kwin/scripts/crayon-garden-touch-guard/metadata.json" ] || { echo "check: FAIL: no KWin touch guard in the package" >&2; exit 1; }
 # GNOME's gesture guard, in the shape this release's GNOME Shell loads (a module from GNOME 45 on).
 guard=$work/content/usr/share/gnome-shell/extensions/crayon-garden@crayon-garden
 [ -f "$guard/metadata.json" ] && [ -f "$guard/extension.js" ] || { echo "check: FAIL: no GNOME gesture guard in the package" >&2; exit 1; }

@@ -1,4 +1,4 @@
-# The gesture guard for GNOME Shell (packaging/gnome-shell-extension): one body, guard.js, made
+# The desktops' gesture guards. GNOME Shell's (packaging/gnome-shell-extension): one body, guard.js, made
 # into the two shapes GNOME has loaded extensions in, a script for GNOME 43 and 44 and a module
 # for GNOME 45 and later. Both are made in the build folder (the end-to-end tests pick the one
 # their shell wants); the one for this machine's GNOME is installed with the program, for the user
@@ -46,3 +46,7 @@ foreach(each script module)
 endforeach()
 message(STATUS "GNOME Shell gesture guard: installed as a ${shape}")
 install(DIRECTORY ${CG_GUARD_BUILD}/${shape}/${CG_GUARD_UUID} DESTINATION ${CMAKE_INSTALL_DATADIR}/gnome-shell/extensions)
+
+# KDE Plasma's counterpart, a KWin script (packaging/kwin-script): KWin runs it from its scripts
+# folder without being told, so it is installed as it stands.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/packaging/kwin-script/crayon-garden-touch-guard DESTINATION ${CMAKE_INSTALL_DATADIR}/kwin/scripts)
