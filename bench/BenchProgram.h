@@ -6,7 +6,7 @@
 #include <string>
 
 #include "audio/SilentSound.h"
-#include "canvas/NoPrinter.h"
+#include "printing/NoPrinter.h"
 #include "main/Application.h"
 #include "system/Shell.h"
 #include "toolkit/HeadlessPlatform.h"

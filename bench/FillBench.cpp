@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Canvas.h"
+#include "canvas/Canvas.h"
 #include "toolkit/FloodFill.h"
 #include "toolkit/Picture.h"
 

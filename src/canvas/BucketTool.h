@@ -1,6 +1,6 @@
 #pragma once
 #include "canvas/CurrentColour.h"
-#include "toolkit/Canvas.h"
+#include "canvas/Canvas.h"
 #include "toolkit/Mouse.h"
 
 namespace cg {

@@ -1,5 +1,6 @@
 #include "canvas/CanvasTools.h"
 
+#include "canvas/Canvas.h"
 #include "canvas/PointerRounding.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"

@@ -2,7 +2,7 @@
 #include <cstdint>
 
 #include "canvas/CurrentColour.h"
-#include "toolkit/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace cg {
 

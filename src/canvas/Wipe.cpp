@@ -1,9 +1,10 @@
 #include "canvas/Wipe.h"
 
 #include "audio/EffectSound.h"
+#include "canvas/Canvas.h"
 #include "canvas/CanvasHistory.h"
-#include "canvas/KeptPages.h"
 #include "canvas/WipeAnimation.h"
+#include "keeping/KeptPages.h"
 #include "ui/Assets.h"
 #include "ui/Folders.h"
 

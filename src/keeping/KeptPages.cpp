@@ -1,4 +1,4 @@
-#include "canvas/KeptPages.h"
+#include "keeping/KeptPages.h"
 
 #include <cstdio>
 #include <ctime>

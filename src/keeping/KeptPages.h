@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace cg {
 

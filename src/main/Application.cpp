@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "assets/AssetCheck.h"
+#include "canvas/Canvas.h"
 #include "system/Shell.h"
 #include "toolkit/PathResolver.h"
 #include "toolkit/ToolkitError.h"
@@ -17,9 +18,14 @@ namespace {
 constexpr std::uint64_t kTitleCardMs = 3000;
 constexpr std::uint64_t kSettleMs = 3000;
 
-Window& Built(Window& window, const std::filesystem::path& programDirectory) {
-    BuildControls(window, programDirectory);
-    return window;
+Controls Built(Window& window, const std::filesystem::path& programDirectory) {
+    Canvas* page = nullptr;
+    BuildControls(window, programDirectory, [&page](Window& into, const std::string& name) -> Control& {
+        page = &AddCanvas(into, name);
+        return *page;
+    });
+    if (page == nullptr) throw ToolkitError("the layout has no canvas");
+    return Controls(window, *page);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "main/Settings.h"
 
-#include "canvas/KeptPages.h"
+#include "keeping/KeptPages.h"
 
 #include <cerrno>
 #include <charconv>

@@ -1,9 +1,10 @@
-#include "canvas/Printing.h"
+#include "printing/Printing.h"
 
 #include <utility>
 
-#include "canvas/Printer.h"
-#include "canvas/SavedPage.h"
+#include "canvas/Canvas.h"
+#include "printing/Printer.h"
+#include "printing/SavedPage.h"
 #include "toolkit/Trap.h"
 #include "ui/Folders.h"
 

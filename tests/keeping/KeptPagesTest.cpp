@@ -1,4 +1,4 @@
-#include "canvas/KeptPages.h"
+#include "keeping/KeptPages.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
