@@ -55,7 +55,7 @@ Application::Application(Services services)
       undo_(controls_.undoButton, history_, soundEffects_, folders_),
       grownUpCheck_(window_, controls_, folders_),
       overlays_(window_, controls_, screens_, grownUpCheck_, services.shell, folders_, services_.settings.kiosk),
-      tools_(controls_, folders_, history_, [this] { return palette_.CurrentColour(); }, soundEffects_),
+      tools_(window_, controls_, folders_, history_, [this] { return palette_.CurrentColour(); }, soundEffects_),
       wipe_(window_, controls_, history_, keptPages_, folders_, soundEffects_, [this] { return gallery_.CurrentPage(); }),
       printing_(window_, controls_, services.printer, folders_, {services_.settings.printing, services_.settings.secondsBetweenPrints}),
       shortcuts_(window_, controls_,

@@ -61,7 +61,7 @@ TEST_F(Undo, TwoFillsTakenBackLeaveTheCleanPageAndRedoBringsTheFirstBack) {
     EXPECT_EQ(Pixels(), afterFirst);
     EXPECT_EQ(UndoSounds(), 3);
     // Undo never touches the tool, the colour or the switches.
-    EXPECT_EQ(program.app->tools().Current(), Tool::Bucket);
+    EXPECT_EQ(program.app->tools().Current(), ToolKind::Bucket);
     EXPECT_EQ(program.CurrentColour(), (Colour{0, 204, 255}));
     EXPECT_TRUE(program.app->soundEffects().On());
 }
