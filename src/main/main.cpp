@@ -18,6 +18,7 @@
 #include "system/ProcessShell.h"
 #include "toolkit/sdl/FrontRequests.h"
 #include "toolkit/sdl/NowhereDriver.h"
+#include "toolkit/sdl/SdlPictureCodec.h"
 #include "toolkit/sdl/SdlPlatform.h"
 #include "toolkit/sdl/VideoDriver.h"
 
@@ -56,6 +57,8 @@ int main(int, char**) {
         SDL_Quit();
         return 1;
     }
+    const cg::SdlPictureCodec pictures;
+    cg::UsePictureCodec(pictures);
     const std::string directory = cg::ProgramDirectory();
     int status = 0;
     try {
