@@ -15,7 +15,7 @@
 #include "main/Services.h"
 #include "palette/Palette.h"
 #include "screens/GrownUpCheck.h"
-#include "screens/Overlays.h"
+#include "screens/AboutPanel.h"
 #include "screens/Screens.h"
 #include "system/BackgroundWriter.h"
 #include "system/DesktopShortcutsNotice.h"

@@ -1,4 +1,4 @@
-#include "screens/Overlays.h"
+#include "screens/AboutPanel.h"
 
 #include <initializer_list>
 
