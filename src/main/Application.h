@@ -16,6 +16,7 @@
 #include "palette/Palette.h"
 #include "screens/GrownUpCheck.h"
 #include "screens/AboutPanel.h"
+#include "screens/ExitPrompt.h"
 #include "screens/Screens.h"
 #include "system/BackgroundWriter.h"
 #include "system/DesktopShortcutsNotice.h"
@@ -23,6 +24,7 @@
 #include "system/Shortcuts.h"
 #include "ui/Controls.h"
 #include "ui/Folders.h"
+#include "ui/OverlayStack.h"
 
 namespace cg {
 
@@ -57,6 +59,9 @@ public:
     const Controls& controls() const { return controls_; }
     const Folders& folders() const { return folders_; }
     Screens& screens() { return screens_; }
+    const OverlayStack& overlays() const { return overlays_; }
+    const ExitPrompt& exitPrompt() const { return exitPrompt_; }
+    const AboutPanel& aboutPanel() const { return aboutPanel_; }
     Palette& palette() { return palette_; }
     Gallery& gallery() { return gallery_; }
     CanvasTools& tools() { return tools_; }
@@ -86,6 +91,7 @@ private:
     Folders folders_;
     Window window_;
     Controls controls_;
+    OverlayStack overlays_;
     QuietTimer quietTimer_;
     KeyboardLock keyboardLock_;
     DesktopShortcutsNotice shortcutsNotice_;
@@ -100,7 +106,8 @@ private:
     PageCheckpoint checkpoint_;
     Undo undo_;
     GrownUpCheck grownUpCheck_;
-    Overlays overlays_;
+    ExitPrompt exitPrompt_;
+    AboutPanel aboutPanel_;
     CanvasTools tools_;
     Wipe wipe_;
     Printing printing_;
