@@ -29,7 +29,6 @@ constexpr ToolRow kTools[] = {
     {ToolKind::Pencil, "pencilButton", asset::kPencilPointer, Make<PencilTool>},
     {ToolKind::Bucket, "bucketButton", asset::kBucketPointer, Make<BucketTool>},
 };
-static_assert(std::size(kTools) == kToolCount);
 
 std::size_t RowOf(ToolKind kind) {
     std::size_t row = 0;
@@ -43,10 +42,10 @@ CanvasTools::CanvasTools(Window& window, const Controls& controls, const Folders
                          const EffectSound& sounds)
     : controls_(controls), folders_(folders) {
     const ToolParts parts{controls.canvas, history, std::move(colour), sounds, stroke_};
-    for (std::size_t row = 0; row < kToolCount; ++row) {
-        tools_[row] = kTools[row].make(parts);
-        buttons_[row] = &CatalogueControl(window, kTools[row].button);
-        buttons_[row]->Click = [this, kind = kTools[row].kind] { Choose(kind); };
+    for (const ToolRow& row : kTools) {
+        tools_.push_back(row.make(parts));
+        buttons_.push_back(&CatalogueControl(window, row.button));
+        buttons_.back()->Click = [this, kind = row.kind] { Choose(kind); };
     }
     // Every press, with any tool, is where a stroke would start.
     controls.canvas.MouseDown = [this](MouseButton button, float x, float y) {
@@ -64,7 +63,7 @@ Tool& CanvasTools::Chosen() const { return *tools_[RowOf(current_)]; }
 void CanvasTools::Choose(ToolKind tool) {
     current_ = tool;
     Trap("choose tool", [&] {
-        for (std::size_t row = 0; row < kToolCount; ++row) {
+        for (std::size_t row = 0; row < std::size(kTools); ++row) {
             const ControlAssets& looks = AssetsOf(kTools[row].button);
             buttons_[row]->SetPicture(folders_.LoadAsset(kTools[row].kind == tool ? looks.chosen : looks.normal));
         }

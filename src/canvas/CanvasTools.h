@@ -1,6 +1,6 @@
 #pragma once
-#include <array>
 #include <memory>
+#include <vector>
 
 #include "canvas/Tool.h"
 #include "canvas/ToolParts.h"
@@ -13,7 +13,6 @@ class Folders;
 
 // The tools a child can choose; each is a row of the table in CanvasTools.cpp.
 enum class ToolKind { Pencil, Bucket };
-inline constexpr std::size_t kToolCount = 2;
 
 // The tool buttons, and the chosen tool, which the page's presses, moves and releases go to.
 class CanvasTools {
@@ -33,8 +32,8 @@ private:
     const Controls& controls_;
     const Folders& folders_;
     StrokePoint stroke_;
-    std::array<std::unique_ptr<Tool>, kToolCount> tools_;
-    std::array<Control*, kToolCount> buttons_{};
+    std::vector<std::unique_ptr<Tool>> tools_;  // in the table's order
+    std::vector<Control*> buttons_;
     ToolKind current_ = ToolKind::Bucket;
 };
 
