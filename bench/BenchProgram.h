@@ -5,8 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "PictureCodec.h"
 #include "audio/SilentSound.h"
-#include "canvas/NoPrinter.h"
+#include "printing/NoPrinter.h"
 #include "main/Application.h"
 #include "system/Shell.h"
 #include "toolkit/HeadlessPlatform.h"
@@ -28,6 +29,7 @@ struct BenchProgram {
     std::unique_ptr<Application> app;
 
     BenchProgram() {
+        UseSdlPictureCodec();
         app = std::make_unique<Application>(Services{platform, sound, music, printer, shell, CG_BIN_DIR});
         app->Start();
         window().RenderNow();

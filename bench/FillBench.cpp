@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Canvas.h"
+#include "PictureCodec.h"
+#include "canvas/Canvas.h"
 #include "toolkit/FloodFill.h"
 #include "toolkit/Picture.h"
 
@@ -44,6 +45,7 @@ std::vector<Pixel> Page(const char* file) {
     const std::string path = std::string(CG_BIN_DIR) + "/PICTURE/" + file;
     std::vector<Pixel> pixels(std::size_t(kW) * kH, cg::PixelOf(kWhite));
     try {
+        cg::bench::UseSdlPictureCodec();
         cg::PictureRef picture = cg::LoadPicture(path).Value();
         for (int y = 0; y < std::min(kH, picture->height); ++y)
             for (int x = 0; x < std::min(kW, picture->width); ++x)

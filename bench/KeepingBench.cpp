@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "canvas/KeptPages.h"
-#include "canvas/PageCheckpoint.h"
+#include "keeping/KeptPages.h"
+#include "keeping/PageCheckpoint.h"
 #include "toolkit/Picture.h"
 #include "BenchProgram.h"
 

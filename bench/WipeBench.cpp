@@ -20,6 +20,7 @@
 #include <thread>
 
 #include "audio/FluidMusic.h"
+#include "canvas/Canvas.h"
 #include "canvas/WipeAnimation.h"
 #include "canvas/WipePasses.h"
 #include "toolkit/HeadlessPlatform.h"
@@ -35,7 +36,7 @@ double MsSince(Clock::time_point start) { return std::chrono::duration<double, s
 void WipePassPixelWrites(benchmark::State& state) {
     cg::HeadlessPlatform platform;
     cg::Window window(platform);
-    cg::Canvas& canvas = window.AddCanvas("canvas");
+    cg::Canvas& canvas = cg::AddCanvas(window, "canvas");
     canvas.SetAutoRedraw(false);
     const auto pass = cg::WipePass(state.range(0));
     for (auto _ : state) {
@@ -76,7 +77,7 @@ void PacedWipe(benchmark::State& state) {
     for (auto _ : state) {
         RealClockPlatform platform;
         cg::Window window(platform);
-        cg::Canvas& canvas = window.AddCanvas("canvas");
+        cg::Canvas& canvas = cg::AddCanvas(window, "canvas");
         canvas.SetSize(cg::Canvas::kWidth, cg::Canvas::kHeight);
         canvas.SetLeft(30);
         canvas.SetTop(29);
@@ -119,7 +120,7 @@ void PacedWipeOnSdl(benchmark::State& state) {
         for (auto _ : state) {
             platform.presents.clear();
             cg::Window window(platform);
-            cg::Canvas& canvas = window.AddCanvas("canvas");
+            cg::Canvas& canvas = cg::AddCanvas(window, "canvas");
             canvas.SetSize(cg::Canvas::kWidth, cg::Canvas::kHeight);
             canvas.SetAutoRedraw(false);
             const auto start = Clock::now();

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "canvas/PageCheckpoint.h"
+#include "keeping/PageCheckpoint.h"
 #include "toolkit/ToolkitError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,8 +3,12 @@
 #include <cstdint>
 
 #include "toolkit/Picture.h"
+#include "toolkit/sdl/SdlPictureCodec.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const cg::SdlPictureCodec codec;
+    static const bool installed = (cg::UsePictureCodec(codec), true);
+    (void)installed;
     const cg::Result<cg::PictureRef> decoded = cg::DecodePicture(data, size, "fuzz");
     if (!decoded) {
         if (decoded.Reason().empty()) __builtin_trap();

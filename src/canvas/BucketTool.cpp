@@ -6,10 +6,10 @@
 
 namespace cg {
 
-BucketTool::BucketTool(Canvas& canvas, CanvasHistory& history, CurrentColour colour, const EffectSound& sounds)
-    : canvas_(canvas), history_(history), colour_(std::move(colour)), sounds_(sounds) {}
+BucketTool::BucketTool(const ToolParts& parts)
+    : canvas_(parts.canvas), history_(parts.history), colour_(parts.colour), sounds_(parts.sounds) {}
 
-void BucketTool::Press(MouseButton button, int x, int y) {
+void BucketTool::Press(MouseButton button, std::int32_t x, std::int32_t y) {
     if (button == MouseButton::Left) {
         canvas_.SetFillColour(colour_());
         const std::optional<Colour> pressed = canvas_.ColourAt(x, y);

@@ -1,12 +1,9 @@
 #pragma once
-#include "canvas/CurrentColour.h"
-#include "toolkit/Canvas.h"
-#include "toolkit/Mouse.h"
+#include "canvas/Canvas.h"
+#include "canvas/Tool.h"
+#include "canvas/ToolParts.h"
 
 namespace cg {
-
-class CanvasHistory;
-class EffectSound;
 
 // The pages' outlines are black, and the darkest reds (1, 0, 0) .. (9, 0, 0) count with them: a
 // press on such a pixel never fills. The palette's black is (30, 30, 30), so areas the child
@@ -14,12 +11,13 @@ class EffectSound;
 constexpr bool IsOutline(Colour colour) { return colour.b == 0 && colour.g == 0 && colour.r <= 9; }
 
 // Floods the area under a left press with the current colour, with a splash.
-class BucketTool {
+class BucketTool : public Tool {
 public:
-    BucketTool(Canvas& canvas, CanvasHistory& history, CurrentColour colour, const EffectSound& sounds);
+    explicit BucketTool(const ToolParts& parts);
 
-    // (x, y) is the press in whole canvas pixels.
-    void Press(MouseButton button, int x, int y);
+    void Press(MouseButton button, std::int32_t x, std::int32_t y) override;
+    void Move(MouseButtons, float, float) override {}
+    void Release(MouseButton) override {}
 
 private:
     Canvas& canvas_;

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "toolkit/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace cg {
 

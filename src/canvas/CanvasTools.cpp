@@ -1,55 +1,74 @@
 #include "canvas/CanvasTools.h"
 
+#include "canvas/BucketTool.h"
+#include "canvas/PencilTool.h"
 #include "canvas/PointerRounding.h"
 #include "toolkit/Trap.h"
 #include "ui/Assets.h"
+#include "ui/Catalogue.h"
 #include "ui/Folders.h"
 
 namespace cg {
+namespace {
 
-CanvasTools::CanvasTools(const Controls& controls, const Folders& folders, CanvasHistory& history, CurrentColour colour,
-                         const EffectSound& sounds)
-    : controls_(controls),
-      folders_(folders),
-      bucket_(controls.canvas, history, colour, sounds),
-      pencil_(controls.canvas, history, std::move(colour)) {
-    controls.bucketButton.Click = [this] { Choose(Tool::Bucket); };
-    controls.pencilButton.Click = [this] { Choose(Tool::Pencil); };
-    controls.canvas.MouseDown = [this](MouseButton button, float x, float y) { OnCanvasPress(button, x, y); };
-    controls.canvas.MouseMove = [this](MouseButtons held, float x, float y) { OnCanvasMove(held, x, y); };
-    controls.canvas.MouseUp = [this](MouseButton button, float, float) { OnCanvasRelease(button); };
+template <class T>
+std::unique_ptr<Tool> Make(const ToolParts& parts) {
+    return std::make_unique<T>(parts);
 }
+
+// One row a tool: the button that chooses it (by its name in the layout, whose pictures are its
+// looks "normal" and "chosen"), the pointer over the page while it is chosen, and the tool. The
+// buttons are dressed in this order when the choice changes.
+struct ToolRow {
+    ToolKind kind;
+    std::string_view button;
+    std::string_view pointer;
+    std::unique_ptr<Tool> (*make)(const ToolParts& parts);
+};
+constexpr ToolRow kTools[] = {
+    {ToolKind::Pencil, "pencilButton", asset::kPencilPointer, Make<PencilTool>},
+    {ToolKind::Bucket, "bucketButton", asset::kBucketPointer, Make<BucketTool>},
+};
+
+std::size_t RowOf(ToolKind kind) {
+    std::size_t row = 0;
+    while (kTools[row].kind != kind) ++row;
+    return row;
+}
+
+}  // namespace
+
+CanvasTools::CanvasTools(Window& window, const Controls& controls, const Folders& folders, CanvasHistory& history, CurrentColour colour,
+                         const EffectSound& sounds)
+    : controls_(controls), folders_(folders) {
+    const ToolParts parts{controls.canvas, history, std::move(colour), sounds, stroke_};
+    for (const ToolRow& row : kTools) {
+        tools_.push_back(row.make(parts));
+        buttons_.push_back(&CatalogueControl(window, row.button));
+        buttons_.back()->Click = [this, kind = row.kind] { Choose(kind); };
+    }
+    // Every press, with any tool, is where a stroke would start.
+    controls.canvas.MouseDown = [this](MouseButton button, float x, float y) {
+        stroke_ = {RoundHalfEven(x), RoundHalfEven(y)};
+        Chosen().Press(button, stroke_.x, stroke_.y);
+    };
+    controls.canvas.MouseMove = [this](MouseButtons held, float x, float y) { Chosen().Move(held, x, y); };
+    controls.canvas.MouseUp = [this](MouseButton button, float, float) { Chosen().Release(button); };
+}
+
+Tool& CanvasTools::Chosen() const { return *tools_[RowOf(current_)]; }
 
 // The tool is switched before anything is loaded, so a missing picture or pointer file still
 // leaves the chosen tool working (the pointer files are not among the files checked at start).
-void CanvasTools::Choose(Tool tool) {
+void CanvasTools::Choose(ToolKind tool) {
     current_ = tool;
-    const bool pencil = tool == Tool::Pencil;
-    const ControlAssets& pencilButton = AssetsOf("pencilButton");
-    const ControlAssets& bucketButton = AssetsOf("bucketButton");
     Trap("choose tool", [&] {
-        controls_.pencilButton.SetPicture(folders_.LoadAsset(pencil ? pencilButton.chosen : pencilButton.normal));
-        controls_.bucketButton.SetPicture(folders_.LoadAsset(pencil ? bucketButton.normal : bucketButton.chosen));
-        controls_.canvas.SetMouseIcon(folders_.LoadAsset(pencil ? asset::kPencilPointer : asset::kBucketPointer));
+        for (std::size_t row = 0; row < std::size(kTools); ++row) {
+            const ControlAssets& looks = AssetsOf(kTools[row].button);
+            buttons_[row]->SetPicture(folders_.LoadAsset(kTools[row].kind == tool ? looks.chosen : looks.normal));
+        }
+        controls_.canvas.SetMouseIcon(folders_.LoadAsset(kTools[RowOf(tool)].pointer));
     });
-}
-
-void CanvasTools::OnCanvasPress(MouseButton button, float x, float y) {
-    // Every press, with either tool, is where a pencil stroke would start.
-    const std::int32_t px = RoundHalfEven(x), py = RoundHalfEven(y);
-    if (current_ == Tool::Pencil && button == MouseButton::Left) pencil_.BeginStroke(px, py);
-    else pencil_.StartAt(px, py);
-    if (current_ == Tool::Bucket) bucket_.Press(button, px, py);
-}
-
-// Letting go of the left button ends the stroke: the whole stroke is one step, however long.
-void CanvasTools::OnCanvasRelease(MouseButton button) {
-    if (button == MouseButton::Left && current_ == Tool::Pencil) pencil_.EndStroke();
-}
-
-// The left button alone with the pencil draws; any other combination is an ordinary move.
-void CanvasTools::OnCanvasMove(MouseButtons held, float x, float y) {
-    if (held == MouseButton::Left && current_ == Tool::Pencil) pencil_.DrawTo(x, y);
 }
 
 }  // namespace cg

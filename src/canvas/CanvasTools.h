@@ -1,6 +1,9 @@
 #pragma once
-#include "canvas/BucketTool.h"
-#include "canvas/PencilTool.h"
+#include <memory>
+#include <vector>
+
+#include "canvas/Tool.h"
+#include "canvas/ToolParts.h"
 #include "ui/Controls.h"
 
 namespace cg {
@@ -8,29 +11,30 @@ namespace cg {
 class CanvasHistory;
 class Folders;
 
-enum class Tool { Bucket, Pencil };
+// The tools a child can choose; each is a row of the table in CanvasTools.cpp.
+enum class ToolKind { Pencil, Bucket };
 
-// The two tool buttons and what a press or a move on the canvas does with the tool chosen.
+// The tool buttons, and the chosen tool, which the page's presses, moves and releases go to.
 class CanvasTools {
 public:
-    CanvasTools(const Controls& controls, const Folders& folders, CanvasHistory& history, CurrentColour colour, const EffectSound& sounds);
+    CanvasTools(Window& window, const Controls& controls, const Folders& folders, CanvasHistory& history, CurrentColour colour,
+                const EffectSound& sounds);
 
-    Tool Current() const { return current_; }
+    ToolKind Current() const { return current_; }
     // Where a pencil stroke goes on from, in whole canvas pixels: the last press or pencil move.
-    std::int32_t StrokeX() const { return pencil_.X(); }
-    std::int32_t StrokeY() const { return pencil_.Y(); }
+    std::int32_t StrokeX() const { return stroke_.x; }
+    std::int32_t StrokeY() const { return stroke_.y; }
 
 private:
-    void Choose(Tool tool);
-    void OnCanvasPress(MouseButton button, float x, float y);
-    void OnCanvasMove(MouseButtons held, float x, float y);
-    void OnCanvasRelease(MouseButton button);
+    void Choose(ToolKind tool);
+    Tool& Chosen() const;
 
     const Controls& controls_;
     const Folders& folders_;
-    BucketTool bucket_;
-    PencilTool pencil_;
-    Tool current_ = Tool::Bucket;
+    StrokePoint stroke_;
+    std::vector<std::unique_ptr<Tool>> tools_;  // in the table's order
+    std::vector<Control*> buttons_;
+    ToolKind current_ = ToolKind::Bucket;
 };
 
 }  // namespace cg

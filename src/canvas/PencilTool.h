@@ -1,35 +1,28 @@
 #pragma once
 #include <cstdint>
 
-#include "canvas/CurrentColour.h"
-#include "toolkit/Canvas.h"
+#include "canvas/Tool.h"
+#include "canvas/ToolParts.h"
 
 namespace cg {
 
-class CanvasHistory;
-
-// Draws a line in the current colour while the left button is held.
-class PencilTool {
+// Draws a line in the current colour while the left button is held: a press of the left button
+// begins a stroke, one step of the history until the button is let go, however long.
+class PencilTool : public Tool {
 public:
-    PencilTool(Canvas& canvas, CanvasHistory& history, CurrentColour colour)
-        : canvas_(canvas), history_(history), colour_(std::move(colour)) {}
+    explicit PencilTool(const ToolParts& parts)
+        : canvas_(parts.canvas), history_(parts.history), colour_(parts.colour), stroke_(parts.stroke) {}
 
-    // Where the next stroke starts, in whole canvas pixels.
-    void StartAt(std::int32_t x, std::int32_t y);
-    // A press with the pencil: a stroke begins, one step of the history until it ends.
-    void BeginStroke(std::int32_t x, std::int32_t y);
-    // A line from where the stroke is to (x, y), which becomes where it is.
-    void DrawTo(float x, float y);
-    void EndStroke();
-    std::int32_t X() const { return lastX_; }
-    std::int32_t Y() const { return lastY_; }
+    void Press(MouseButton button, std::int32_t x, std::int32_t y) override;
+    // The left button alone draws; any other combination is an ordinary move.
+    void Move(MouseButtons held, float x, float y) override;
+    void Release(MouseButton button) override;
 
 private:
     Canvas& canvas_;
     CanvasHistory& history_;
     CurrentColour colour_;
-    std::int32_t lastX_ = 0;
-    std::int32_t lastY_ = 0;
+    StrokePoint& stroke_;
 };
 
 }  // namespace cg

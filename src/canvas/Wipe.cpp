@@ -1,8 +1,9 @@
 #include "canvas/Wipe.h"
 
 #include "audio/EffectSound.h"
+#include "canvas/Canvas.h"
 #include "canvas/CanvasHistory.h"
-#include "canvas/KeptPages.h"
+#include "canvas/PageChanges.h"
 #include "canvas/WipeAnimation.h"
 #include "ui/Assets.h"
 #include "ui/Folders.h"
@@ -14,7 +15,7 @@ constexpr int kBlankSheet = 0;
 
 }  // namespace
 
-Wipe::Wipe(Window& window, const Controls& controls, CanvasHistory& history, KeptPages& kept, const Folders& folders,
+Wipe::Wipe(Window& window, const Controls& controls, CanvasHistory& history, PageChanges& kept, const Folders& folders,
            const EffectSound& sounds, std::function<int()> currentPage)
     : window_(window), canvas_(controls.canvas), history_(history), kept_(kept), folders_(folders), sounds_(sounds),
       currentPage_(std::move(currentPage)),

@@ -8,7 +8,7 @@
 namespace cg {
 
 class CanvasHistory;
-class KeptPages;
+class PageChanges;
 class Folders;
 class EffectSound;
 
@@ -16,7 +16,7 @@ class EffectSound;
 // animated white sweep over the canvas.
 class Wipe {
 public:
-    Wipe(Window& window, const Controls& controls, CanvasHistory& history, KeptPages& kept, const Folders& folders, const EffectSound& sounds,
+    Wipe(Window& window, const Controls& controls, CanvasHistory& history, PageChanges& kept, const Folders& folders, const EffectSound& sounds,
          std::function<int()> currentPage);
 
 private:
@@ -29,7 +29,7 @@ private:
     Window& window_;
     Canvas& canvas_;
     CanvasHistory& history_;
-    KeptPages& kept_;
+    PageChanges& kept_;
     const Folders& folders_;
     const EffectSound& sounds_;
     std::function<int()> currentPage_;  // the page the eraser brings back clean

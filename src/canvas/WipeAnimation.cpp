@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "toolkit/Canvas.h"
+#include "canvas/Canvas.h"
 #include "toolkit/Window.h"
 
 namespace cg {

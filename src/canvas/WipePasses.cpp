@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "toolkit/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace cg {
 namespace {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include "assets/AssetCheck.h"
+#include "canvas/Canvas.h"
 #include "system/Shell.h"
 #include "toolkit/PathResolver.h"
 #include "toolkit/ToolkitError.h"
@@ -17,9 +18,14 @@ namespace {
 constexpr std::uint64_t kTitleCardMs = 3000;
 constexpr std::uint64_t kSettleMs = 3000;
 
-Window& Built(Window& window, const std::filesystem::path& programDirectory) {
-    BuildControls(window, programDirectory);
-    return window;
+Controls Built(Window& window, const std::filesystem::path& programDirectory) {
+    Canvas* page = nullptr;
+    BuildControls(window, programDirectory, [&page](Window& into, const std::string& name) -> Control& {
+        page = &AddCanvas(into, name);
+        return *page;
+    });
+    if (page == nullptr) throw ToolkitError("the layout has no canvas");
+    return Controls(window, *page);
 }
 
 }  // namespace
@@ -29,11 +35,12 @@ Application::Application(Services services)
       folders_(services.applicationDirectory, services.userDataDirectory),
       window_(services.platform),
       controls_(Built(window_, services.applicationDirectory)),
+      overlays_([this](bool frozen) { screens_.SetFrozen(screens_.Current(), frozen); }),
       quietTimer_(window_, services.audio),
       keyboardLock_(window_),
-      shortcutsNotice_(window_, controls_.desktopShortcutsNotice, services.settings.kiosk),
-      touchGuardNotice_(window_, controls_.touchGuardNotice, services.gestureGuard ? *services.gestureGuard : noGestureGuard_,
-                        services.settings.kiosk),
+      shortcutsNotice_(window_, controls_.desktopShortcutsNotice, overlays_, services.settings.kiosk),
+      touchGuardNotice_(window_, controls_.touchGuardNotice, overlays_,
+                        services.gestureGuard ? *services.gestureGuard : noGestureGuard_, services.settings.kiosk),
       history_(controls_.canvas),
       keptPages_(controls_.canvas, writer_, services.settings.keepPictures ? services.settings.picturesFolder : std::string(),
                  services.wallClock),
@@ -49,15 +56,16 @@ Application::Application(Services services)
       checkpoint_(controls_.canvas, [this] { return gallery_.CurrentPage(); }, [this] { return keptPages_.Known(); }, controls_.checkpointTimer,
                   writer_, services.stateDirectory),
       undo_(controls_.undoButton, history_, soundEffects_, folders_),
-      grownUpCheck_(window_, controls_, folders_),
-      overlays_(window_, controls_, screens_, grownUpCheck_, services.shell, folders_, services_.settings.kiosk),
-      tools_(controls_, folders_, history_, [this] { return palette_.CurrentColour(); }, soundEffects_),
+      grownUpCheck_(window_, controls_, folders_, overlays_),
+      exitPrompt_(controls_, folders_, overlays_, [this] { OnYes(); }),
+      aboutPanel_(window_, controls_, overlays_, grownUpCheck_, services.shell, folders_, services_.settings.kiosk),
+      tools_(window_, controls_, folders_, history_, [this] { return palette_.CurrentColour(); }, soundEffects_),
       wipe_(window_, controls_, history_, keptPages_, folders_, soundEffects_, [this] { return gallery_.CurrentPage(); }),
-      printing_(window_, controls_, services.printer, folders_, {services_.settings.printing, services_.settings.secondsBetweenPrints}),
+      printing_(window_, controls_, overlays_, services.printer, folders_, {services_.settings.printing, services_.settings.secondsBetweenPrints}),
       shortcuts_(window_, controls_,
                  {.print = [this] { printing_.PrintPage(); },
-                  .exitPrompt = [this] { overlays_.ShowExitPrompt(); },
-                  .aboutPanel = [this] { overlays_.ShowAboutPanel(); },
+                  .exitPrompt = [this] { exitPrompt_.Show(); },
+                  .aboutPanel = [this] { aboutPanel_.Show(); },
                   .undo = [this] { undo_.TakeBack(); },
                   .redo = [this] { undo_.BringBack(); }}) {
     window_.Unload = [this] { OnUnload(); };
@@ -69,7 +77,6 @@ Application::Application(Services services)
         palette_.ShowAtRest();
         if (screens_.Current() == Screen::Gallery) gallery_.PutLitThumbnailBack();
     };
-    controls_.yesButton.Click = [this] { OnYes(); };
     keptPages_.PageShown(gallery_.CurrentPage());
     // The desktop asks to close: whatever a grown-up answers, the page in progress is safe first
     // (a log-out that follows may not wait for the answer).

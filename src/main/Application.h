@@ -6,16 +6,17 @@
 #include "audio/SoundEffects.h"
 #include "canvas/CanvasHistory.h"
 #include "canvas/CanvasTools.h"
-#include "canvas/KeptPages.h"
-#include "canvas/PageCheckpoint.h"
-#include "canvas/Printing.h"
+#include "keeping/KeptPages.h"
+#include "keeping/PageCheckpoint.h"
+#include "printing/Printing.h"
 #include "canvas/Undo.h"
 #include "canvas/Wipe.h"
 #include "gallery/Gallery.h"
 #include "main/Services.h"
 #include "palette/Palette.h"
 #include "screens/GrownUpCheck.h"
-#include "screens/Overlays.h"
+#include "screens/AboutPanel.h"
+#include "screens/ExitPrompt.h"
 #include "screens/Screens.h"
 #include "system/BackgroundWriter.h"
 #include "system/DesktopShortcutsNotice.h"
@@ -25,6 +26,7 @@
 #include "system/Shortcuts.h"
 #include "ui/Controls.h"
 #include "ui/Folders.h"
+#include "ui/OverlayStack.h"
 
 namespace cg {
 
@@ -59,6 +61,9 @@ public:
     const Controls& controls() const { return controls_; }
     const Folders& folders() const { return folders_; }
     Screens& screens() { return screens_; }
+    const OverlayStack& overlays() const { return overlays_; }
+    const ExitPrompt& exitPrompt() const { return exitPrompt_; }
+    const AboutPanel& aboutPanel() const { return aboutPanel_; }
     Palette& palette() { return palette_; }
     Gallery& gallery() { return gallery_; }
     CanvasTools& tools() { return tools_; }
@@ -89,6 +94,7 @@ private:
     Folders folders_;
     Window window_;
     Controls controls_;
+    OverlayStack overlays_;
     QuietTimer quietTimer_;
     KeyboardLock keyboardLock_;
     DesktopShortcutsNotice shortcutsNotice_;
@@ -105,7 +111,8 @@ private:
     PageCheckpoint checkpoint_;
     Undo undo_;
     GrownUpCheck grownUpCheck_;
-    Overlays overlays_;
+    ExitPrompt exitPrompt_;
+    AboutPanel aboutPanel_;
     CanvasTools tools_;
     Wipe wipe_;
     Printing printing_;

@@ -1,6 +1,6 @@
 #include "main/Settings.h"
 
-#include "canvas/KeptPages.h"
+#include "main/PicturesFolder.h"
 
 #include <cerrno>
 #include <charconv>

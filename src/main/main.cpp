@@ -10,8 +10,8 @@
 #include "audio/AudioDevice.h"
 #include "audio/FluidMusic.h"
 #include "audio/MixerSoundPlayer.h"
-#include "canvas/CupsPrinter.h"
-#include "canvas/PageCheckpoint.h"
+#include "printing/CupsPrinter.h"
+#include "keeping/PageCheckpoint.h"
 #include "main/Application.h"
 #include "main/ProgramDirectory.h"
 #include "system/GnomeGestureGuard.h"
@@ -19,6 +19,7 @@
 #include "system/ProcessShell.h"
 #include "toolkit/sdl/FrontRequests.h"
 #include "toolkit/sdl/NowhereDriver.h"
+#include "toolkit/sdl/SdlPictureCodec.h"
 #include "toolkit/sdl/SdlPlatform.h"
 #include "toolkit/sdl/VideoDriver.h"
 
@@ -57,6 +58,8 @@ int main(int, char**) {
         SDL_Quit();
         return 1;
     }
+    const cg::SdlPictureCodec pictures;
+    cg::UsePictureCodec(pictures);
     const std::string directory = cg::ProgramDirectory();
     int status = 0;
     try {

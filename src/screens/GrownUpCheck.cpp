@@ -16,8 +16,12 @@ bool TwoDigitProduct(int first, int second) { return first * second >= 10; }
 
 }  // namespace
 
-GrownUpCheck::GrownUpCheck(Window& window, const Controls& controls, const Folders& folders)
-    : window_(window), controls_(controls), folders_(folders), closeLook_(controls.grownUpCloseButton, folders) {
+GrownUpCheck::GrownUpCheck(Window& window, const Controls& controls, const Folders& folders, OverlayStack& overlays)
+    : window_(window), controls_(controls), folders_(folders), overlays_(overlays),
+      overlay_{{&controls.grownUpCheck, &controls.grownUpCloseButton}, Overlay::Beneath::InUse},
+      closeLook_(controls.grownUpCloseButton, folders) {
+    for (Control* box : controls.grownUpQuestion) overlay_.controls.push_back(box);
+    for (Control* box : controls.grownUpAnswer) overlay_.controls.push_back(box);
     controls.grownUpCheck.KeyDown = [this](Key key, Modifiers modifiers) { OnKeyDown(key, modifiers); };
     controls.grownUpCheck.KeyUp = [this](Key key, Modifiers) { OnKeyUp(key); };
     controls.grownUpCloseButton.Click = [this] { SetVisible(false); };
@@ -106,11 +110,6 @@ void GrownUpCheck::ShowAnswer() {
     }
 }
 
-void GrownUpCheck::SetVisible(bool visible) {
-    controls_.grownUpCheck.SetVisible(visible);
-    controls_.grownUpCloseButton.SetVisible(visible);
-    for (Control* box : controls_.grownUpQuestion) box->SetVisible(visible);
-    for (Control* box : controls_.grownUpAnswer) box->SetVisible(visible);
-}
+void GrownUpCheck::SetVisible(bool visible) { overlays_.Set(overlay_, visible); }
 
 }  // namespace cg

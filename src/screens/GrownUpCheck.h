@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "ui/Controls.h"
+#include "ui/OverlayStack.h"
 #include "ui/RollOver.h"
 
 namespace cg {
@@ -31,12 +32,12 @@ public:
     static constexpr std::uint64_t kShutMs = 60'000;
     static constexpr std::uint64_t kLongestShutMs = 3'600'000;
 
-    GrownUpCheck(Window& window, const Controls& controls, const Folders& folders);
+    GrownUpCheck(Window& window, const Controls& controls, const Folders& folders, OverlayStack& overlays);
 
     // Shows the check over everything with a new question; `passed` runs once it is answered,
     // after the check is gone. While the check is shut after wrong answers, nothing happens.
     void Ask(std::function<void()> passed);
-    bool Showing() const { return controls_.grownUpCheck.Visible(); }
+    bool Showing() const { return overlays_.Up(overlay_); }
     bool Shut() const;
 
 private:
@@ -51,6 +52,8 @@ private:
     Window& window_;
     const Controls& controls_;
     const Folders& folders_;
+    OverlayStack& overlays_;
+    Overlay overlay_;  // over everything, the panel or prompt beneath left as it is
     RollOver closeLook_;
     int first_ = 0;
     int second_ = 0;

@@ -36,43 +36,21 @@ void Screens::HideMainScreen() {
     });
 }
 
-void Screens::FreezeMainScreen() {
-    Trap("freeze main screen", [&] {
-        for (const MainScreenMember& member : controls_.mainScreen) {
-            if (member.freeze == FreezeBy::Hiding) member.control->SetVisible(false);
-            else member.control->SetEnabled(false);
-        }
-    });
-}
-
-void Screens::UnfreezeMainScreen() {
-    Trap("unfreeze main screen", [&] {
-        for (const MainScreenMember& member : controls_.mainScreen) {
-            if (member.freeze == FreezeBy::Hiding) member.control->SetVisible(true);
-            else member.control->SetEnabled(true);
-        }
-    });
-}
-
-// The back button freezes with the thumbnails: left usable under an overlay, it would take the
-// child to the main screen with the overlay still up and the thumbnails disabled on every later
-// visit.
-void Screens::FreezeGalleryScreen() {
-    Trap("freeze gallery", [&] { ForEachOnGalleryScreen(controls_, [](Control& c) { c.SetEnabled(false); }); });
-}
-
-void Screens::UnfreezeGalleryScreen() {
-    Trap("unfreeze gallery", [&] { ForEachOnGalleryScreen(controls_, [](Control& c) { c.SetEnabled(true); }); });
-}
-
-void Screens::FreezeCurrentScreen() {
-    if (current_ == Screen::Main) FreezeMainScreen();
-    else FreezeGalleryScreen();
-}
-
-void Screens::UnfreezeCurrentScreen() {
-    if (current_ == Screen::Main) UnfreezeMainScreen();
-    else UnfreezeGalleryScreen();
+void Screens::SetFrozen(Screen screen, bool frozen) {
+    if (screen == Screen::Main) {
+        Trap(frozen ? "freeze main screen" : "unfreeze main screen", [&] {
+            for (const MainScreenMember& member : controls_.mainScreen) {
+                if (member.freeze == FreezeBy::Hiding) member.control->SetVisible(!frozen);
+                else member.control->SetEnabled(!frozen);
+            }
+        });
+        return;
+    }
+    // The back button freezes with the thumbnails: left usable under an overlay, it would take
+    // the child to the main screen with the overlay still up and the thumbnails disabled on every
+    // later visit.
+    Trap(frozen ? "freeze gallery" : "unfreeze gallery",
+         [&] { ForEachOnGalleryScreen(controls_, [frozen](Control& c) { c.SetEnabled(!frozen); }); });
 }
 
 void Screens::ShowGalleryFrame() {

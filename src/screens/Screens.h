@@ -21,14 +21,9 @@ public:
 
     void ShowMainScreen();
     void HideMainScreen();
-    // An overlay lies above the screen: only the overlay's buttons respond until it closes.
-    void FreezeMainScreen();
-    void UnfreezeMainScreen();
-    void FreezeGalleryScreen();
-    void UnfreezeGalleryScreen();
-    // The current screen, read again at every call: the screen can change under an overlay.
-    void FreezeCurrentScreen();
-    void UnfreezeCurrentScreen();
+    // An overlay lies above the screen: only the overlay's buttons respond until it closes. The
+    // overlay stack alone freezes and unfreezes; freezing twice is harmless.
+    void SetFrozen(Screen screen, bool frozen);
 
     // The gallery's frame: its background and the back button; the thumbnails are the gallery's.
     void ShowGalleryFrame();

@@ -1,5 +1,6 @@
 #pragma once
 #include "toolkit/Control.h"
+#include "ui/OverlayStack.h"
 
 namespace cg {
 
@@ -12,15 +13,17 @@ class Window;
 // A kiosk's compositor has no shortcuts to hold back (nor the means to be asked): no card there.
 class DesktopShortcutsNotice {
 public:
-    DesktopShortcutsNotice(Window& window, Control& card, bool kiosk);
+    DesktopShortcutsNotice(Window& window, Control& card, OverlayStack& overlays, bool kiosk);
 
-    bool Shown() const { return card_.Visible(); }
+    bool Shown() const { return overlays_.Up(overlay_); }
 
 private:
     void Update();
 
     Window& window_;
     Control& card_;
+    OverlayStack& overlays_;
+    Overlay overlay_;
     bool kiosk_;
 };
 

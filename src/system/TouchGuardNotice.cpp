@@ -6,8 +6,8 @@
 
 namespace cg {
 
-TouchGuardNotice::TouchGuardNotice(Window& window, Control& card, GestureGuard& guard, bool kiosk)
-    : window_(window), card_(card), guard_(guard), kiosk_(kiosk) {
+TouchGuardNotice::TouchGuardNotice(Window& window, Control& card, OverlayStack& overlays, GestureGuard& guard, bool kiosk)
+    : window_(window), card_(card), overlays_(overlays), overlay_{{&card}, Overlay::Beneath::InUse}, guard_(guard), kiosk_(kiosk) {
     card_.SetEnabled(false);
     // The shortcuts' own notice listens to the same news.
     window_.DesktopShortcutsChanged = [this, before = std::move(window_.DesktopShortcutsChanged)] {
@@ -32,7 +32,7 @@ void TouchGuardNotice::Update() {
     constexpr std::uint64_t kAskAtMostEveryMs = 1000;
     Platform& platform = window_.GetPlatform();
     if (kiosk_ || card_.GetPicture() == nullptr || !platform.TouchScreenAttached()) {
-        card_.SetVisible(false);
+        overlays_.Pop(overlay_);
         return;
     }
     const std::uint64_t now = platform.NowMs();
@@ -40,7 +40,7 @@ void TouchGuardNotice::Update() {
         state_ = guard_.State();
         askedMs_ = now;
     }
-    card_.SetVisible(*state_ == GestureGuardState::Missing);
+    overlays_.Set(overlay_, *state_ == GestureGuardState::Missing);
 }
 
 }  // namespace cg

@@ -4,6 +4,7 @@
 
 #include "system/GestureGuard.h"
 #include "toolkit/Control.h"
+#include "ui/OverlayStack.h"
 
 namespace cg {
 
@@ -16,9 +17,9 @@ class Window;
 // guard when the keyboard lock opens and closes (Super+Escape), which only the book hears.
 class TouchGuardNotice {
 public:
-    TouchGuardNotice(Window& window, Control& card, GestureGuard& guard, bool kiosk);
+    TouchGuardNotice(Window& window, Control& card, OverlayStack& overlays, GestureGuard& guard, bool kiosk);
 
-    bool Shown() const { return card_.Visible(); }
+    bool Shown() const { return overlays_.Up(overlay_); }
 
 private:
     void Update();
@@ -26,6 +27,8 @@ private:
 
     Window& window_;
     Control& card_;
+    OverlayStack& overlays_;
+    Overlay overlay_;
     GestureGuard& guard_;
     bool kiosk_;
     std::optional<GestureGuardState> state_;

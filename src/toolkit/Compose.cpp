@@ -28,11 +28,12 @@ void Blit(Frame& frame, const Pixel* source, int width, int height, int left, in
 bool Drawn(const Control& c) { return c.Visible() && c.IsPointerTarget(); }
 
 // What a drawn control paints over, every pixel of it: its whole box, since a picture that does
-// not cover the box goes over the face colour, except the canvas, whose image may be smaller.
+// not cover the box goes over the face colour, except a drawing surface, whose pixels may cover less.
 ScreenRect PaintedArea(const Control& c) {
     const ScreenRect box = c.Bounds();
-    if (c.Kind() != ControlKind::Canvas) return box;
-    return box.Intersect({box.left, box.top, box.left + Canvas::kWidth, box.top + Canvas::kHeight});
+    const std::optional<Control::OwnPixels> own = c.ShownPixels();
+    if (!own) return box;
+    return box.Intersect({box.left, box.top, box.left + own->width, box.top + own->height});
 }
 
 }  // namespace
@@ -66,9 +67,8 @@ void Window::Compose(Frame& frame, const ScreenRect& part) const {
         const ScreenRect box = c.Bounds();
         const ScreenRect boxClip = box.Intersect(clip);
         if (boxClip.Empty()) continue;
-        if (c.Kind() == ControlKind::Canvas) {
-            const auto& canvas = static_cast<const Canvas&>(c);
-            Blit(frame, canvas.ScreenPixels().data(), Canvas::kWidth, Canvas::kHeight, box.left, box.top, boxClip);
+        if (const std::optional<Control::OwnPixels> own = c.ShownPixels()) {
+            Blit(frame, own->pixels, own->width, own->height, box.left, box.top, boxClip);
             continue;
         }
         const PictureRef& picture = c.GetPicture();

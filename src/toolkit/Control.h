@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "toolkit/Keys.h"
@@ -70,6 +71,15 @@ public:
     virtual void SetPicture(PictureRef picture);
     // The file the shown picture came from, empty when none.
     std::string PicturePath() const { return picture_ ? picture_->source : std::string(); }
+
+    // A control that draws pixels of its own rather than a picture (a drawing surface): what it
+    // shows now, row by row from its top-left corner. None for a picture box.
+    struct OwnPixels {
+        const Pixel* pixels;
+        int width;
+        int height;
+    };
+    virtual std::optional<OwnPixels> ShownPixels() const { return std::nullopt; }
 
     // Picture boxes drawn flat show the window colour behind a picture; the others the face colour.
     bool Flat() const { return flat_; }

@@ -12,17 +12,11 @@ constexpr int kMaxEventsPerFrame = 256;
 
 Window::Window(Platform& platform) : platform_(platform) { dirty_.AddAll(); }
 
-template <class T>
-T& Window::Add(std::unique_ptr<T> control) {
-    T& ref = *control;
-    controls_.push_back(std::move(control));
-    return ref;
-}
+void Window::AddControl(std::unique_ptr<Control> control) { controls_.push_back(std::move(control)); }
 
 Control& Window::AddPicture(const std::string& name) {
     return Add(std::make_unique<Control>(*this, name, ControlKind::Picture));
 }
-Canvas& Window::AddCanvas(const std::string& name) { return Add(std::make_unique<Canvas>(*this, name)); }
 Timer& Window::AddTimer(const std::string& name) { return Add(std::make_unique<Timer>(*this, name)); }
 
 Control* Window::Find(const std::string& name) const {

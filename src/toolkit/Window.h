@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/Canvas.h"
 #include "toolkit/Control.h"
 #include "toolkit/DirtyRegion.h"
 #include "toolkit/HeldKeys.h"
@@ -30,8 +29,15 @@ public:
 
     // Controls are added top of the stack first.
     Control& AddPicture(const std::string& name);
-    Canvas& AddCanvas(const std::string& name);
     Timer& AddTimer(const std::string& name);
+    // A control of a kind the toolkit does not know (a drawing surface a program makes), added
+    // like the others, below those added before it.
+    template <class T>
+    T& Add(std::unique_ptr<T> control) {
+        T& added = *control;
+        AddControl(std::move(control));
+        return added;
+    }
     Control* Find(const std::string& name) const;
     const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
 
@@ -133,8 +139,7 @@ public:
     void PointerLookChanged();
 
 private:
-    template <class T>
-    T& Add(std::unique_ptr<T> control);
+    void AddControl(std::unique_ptr<Control> control);
     void DispatchMouseMove(const InputEvent& event);
     void DispatchMouseDown(const InputEvent& event);
     void DispatchMouseUp(const InputEvent& event);

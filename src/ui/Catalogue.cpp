@@ -19,12 +19,12 @@ Control& CatalogueControl(Window& window, std::string_view name) {
     return *control;
 }
 
-void BuildControls(Window& window, const std::filesystem::path& programDirectory) {
+void BuildControls(Window& window, const std::filesystem::path& programDirectory, const AddSurface& addCanvas) {
     for (const LayoutEntry& entry : TheLayout().controls) {
         Control* control = nullptr;
         switch (entry.kind) {
             case ControlKind::Picture: control = &window.AddPicture(entry.name); break;
-            case ControlKind::Canvas: control = &window.AddCanvas(entry.name); break;
+            case ControlKind::Canvas: control = &addCanvas(window, entry.name); break;
             case ControlKind::Timer: {
                 Timer& timer = window.AddTimer(entry.name);
                 timer.SetInterval(kTimerInterval);

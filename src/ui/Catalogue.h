@@ -1,5 +1,7 @@
 #pragma once
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <string_view>
 
 #include "toolkit/Window.h"
@@ -17,9 +19,13 @@ std::string_view StartPicture(const LayoutEntry& entry);
 // not hold.
 Control& CatalogueControl(Window& window, std::string_view name);
 
+// Adds the drawing surface the layout places under `name` to the window: what a page is, the
+// program that colours it says.
+using AddSurface = std::function<Control&(Window& window, const std::string& name)>;
+
 // Creates the controls of the layout in `window`, with their start pictures read from the
 // program's directory, sets the window's background (the main screen's) and gives the canvas the
 // focus. A start picture that cannot be read leaves its control without a picture.
-void BuildControls(Window& window, const std::filesystem::path& programDirectory);
+void BuildControls(Window& window, const std::filesystem::path& programDirectory, const AddSurface& addCanvas);
 
 }  // namespace cg

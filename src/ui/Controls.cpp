@@ -31,8 +31,8 @@ constexpr MainScreenName kMainScreenTools[] = {
 
 }  // namespace
 
-Controls::Controls(Window& window)
-    : canvas(Named<Canvas>(window, "canvas")),
+Controls::Controls(Window& window, Canvas& page)
+    : canvas(page),
       galleryButton(Named(window, "galleryButton")),
       soundButton(Named(window, "soundButton")),
       musicButton(Named(window, "musicButton")),

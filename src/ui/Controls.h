@@ -6,6 +6,8 @@
 
 namespace cg {
 
+class Canvas;
+
 // The gallery's thumbnails and the crayons along the bottom of the main screen.
 inline constexpr int kThumbnailCount = 25;
 inline constexpr std::size_t kSwatchCount = 12;
@@ -21,7 +23,8 @@ struct MainScreenMember {
 // The window's controls by role, found once in the window the catalogue built. Each feature is
 // handed the few it works with.
 struct Controls {
-    explicit Controls(Window& window);
+    // `page` is the canvas the catalogue placed in `window`.
+    Controls(Window& window, Canvas& page);
 
     Canvas& canvas;
     Control& galleryButton;

@@ -35,12 +35,12 @@ protected:
 TEST_F(Pencil, TheToolButtonsSwitchStateThenPicturesThenPointer) {
     struct Step {
         bool pencil;
-        Tool tool;
+        ToolKind tool;
         const char *pencilPicture, *bucketPicture, *pointer;
     } steps[] = {
-        {true, Tool::Pencil, "PICTURE/OLOVKA1.JPG", "PICTURE/KAPLJICA2.JPG", "PICTURE/CETKA.ICO"},
-        {true, Tool::Pencil, "PICTURE/OLOVKA1.JPG", "PICTURE/KAPLJICA2.JPG", "PICTURE/CETKA.ICO"},  // twice
-        {false, Tool::Bucket, "PICTURE/OLOVKA2.JPG", "PICTURE/KAPLJICA1.JPG", "PICTURE/KANTICA8.ICO"},
+        {true, ToolKind::Pencil, "PICTURE/OLOVKA1.JPG", "PICTURE/KAPLJICA2.JPG", "PICTURE/CETKA.ICO"},
+        {true, ToolKind::Pencil, "PICTURE/OLOVKA1.JPG", "PICTURE/KAPLJICA2.JPG", "PICTURE/CETKA.ICO"},  // twice
+        {false, ToolKind::Bucket, "PICTURE/OLOVKA2.JPG", "PICTURE/KAPLJICA1.JPG", "PICTURE/KANTICA8.ICO"},
     };
     for (const Step& s : steps) {
         program.ClickOn(s.pencil ? form.controls().pencilButton : form.controls().bucketButton);
@@ -59,12 +59,12 @@ TEST(PencilButton, AMissingPictureStillSwitchesTheTool) {
     const std::string bucketPictureBefore = form.controls().bucketButton.PicturePath();
     std::filesystem::remove(program.directory.File("PICTURE/OLOVKA1.JPG"));
     program.ClickOn(form.controls().pencilButton);
-    EXPECT_EQ(form.app->tools().Current(), Tool::Pencil);
+    EXPECT_EQ(form.app->tools().Current(), ToolKind::Pencil);
     EXPECT_EQ(form.controls().bucketButton.PicturePath(), bucketPictureBefore);  // nothing after the failing load
     // A missing pointer: pictures are swapped, the tool switched, the pointer stays.
     std::filesystem::remove(program.directory.File("PICTURE/KANTICA8.ICO"));
     program.ClickOn(form.controls().bucketButton);
-    EXPECT_EQ(form.app->tools().Current(), Tool::Bucket);
+    EXPECT_EQ(form.app->tools().Current(), ToolKind::Bucket);
     EXPECT_TRUE(EndsWith(form.controls().bucketButton.PicturePath(), "PICTURE/KAPLJICA1.JPG"));
     EXPECT_FALSE(form.controls().canvas.MouseIcon() && EndsWith(form.controls().canvas.MouseIcon()->source, "KANTICA8.ICO"));
 }

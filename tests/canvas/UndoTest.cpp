@@ -61,7 +61,7 @@ TEST_F(Undo, TwoFillsTakenBackLeaveTheCleanPageAndRedoBringsTheFirstBack) {
     EXPECT_EQ(Pixels(), afterFirst);
     EXPECT_EQ(UndoSounds(), 3);
     // Undo never touches the tool, the colour or the switches.
-    EXPECT_EQ(program.app->tools().Current(), Tool::Bucket);
+    EXPECT_EQ(program.app->tools().Current(), ToolKind::Bucket);
     EXPECT_EQ(program.CurrentColour(), (Colour{0, 204, 255}));
     EXPECT_TRUE(program.app->soundEffects().On());
 }
@@ -206,7 +206,7 @@ TEST(UndoAssets, MissingPicturesAndSoundLeaveTheButtonAsItWasButWorking) {
 // no two neighbours alike.
 class History : public ::testing::Test {
 protected:
-    History() : window(platform), canvas(window.AddCanvas("canvas")) {
+    History() : window(platform), canvas(AddCanvas(window, "canvas")) {
         canvas.SetSize(Canvas::kWidth, Canvas::kHeight);
         for (int y = 0; y < Canvas::kHeight; ++y)
             for (int x = 0; x < Canvas::kWidth; ++x) stripes->SetColour(x, y, x % 2 ? Colour{200, 200, 255} : Colour{255, 255, 255});
@@ -329,7 +329,7 @@ TEST(FillHistory, AFillKnownByWhatItPaintedIsTheStepComparingPicturesGives) {
     const PictureRef page = builder.Build();
     HeadlessPlatform platform;
     Window window(platform);
-    Canvas& canvas = window.AddCanvas("canvas");
+    Canvas& canvas = AddCanvas(window, "canvas");
     canvas.SetSize(Canvas::kWidth, Canvas::kHeight);
     canvas.SetFillColour(kGreen);
     const struct {

@@ -4,7 +4,7 @@
 
 #include "canvas/WipePasses.h"
 #include "canvas/WipePatternChoice.h"
-#include "toolkit/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace cg {
 namespace {

@@ -81,7 +81,7 @@ protected:
     }
     HeadlessPlatform platform;
     Window window{platform};
-    Canvas& canvas = window.AddCanvas("canvas");
+    Canvas& canvas = AddCanvas(window, "canvas");
     SweepRecorder recorder;
 };
 

@@ -104,7 +104,7 @@ TEST(Gallery, AThumbnailOffItsGridRowOrOutsideTheGalleryNeverLights) {
 
 TEST(Gallery, AFrozenGalleryNeitherLightsNorChooses) {
     Gallery g;
-    g.f.app->screens().FreezeGalleryScreen();
+    g.f.app->screens().SetFrozen(Screen::Gallery, true);
     g.program.ClickOn(g.Thumbnail(5));
     EXPECT_EQ(g.ShownBy(5), White(5));
     EXPECT_EQ(g.f.app->screens().Current(), Screen::Gallery);

@@ -21,7 +21,7 @@ TEST(Startup, ACompleteStartLeavesEveryVariableAtItsStartValue) {
     EXPECT_EQ(f.app->gallery().CurrentPage(), 1);
     EXPECT_EQ(f.app->tools().StrokeX(), 0);
     EXPECT_EQ(f.app->tools().StrokeY(), 0);
-    EXPECT_EQ(f.app->tools().Current(), Tool::Bucket);
+    EXPECT_EQ(f.app->tools().Current(), ToolKind::Bucket);
     EXPECT_EQ(f.app->gallery().LitThumbnail(), std::nullopt);
     EXPECT_EQ(f.app->palette().Chosen(), std::nullopt);
     EXPECT_TRUE(f.app->keyboardLock().Installed());

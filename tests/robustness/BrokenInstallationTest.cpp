@@ -75,7 +75,7 @@ const std::vector<BrokenCase>& Cases() {
          [](const ProgramDirectory& d) { fs::remove(d.File("PICTURE/CETKA.ICO")); },
          [](TestProgram& p) {
              p.ClickOn(p.controls().pencilButton);
-             EXPECT_EQ(p.app->tools().Current(), Tool::Pencil);
+             EXPECT_EQ(p.app->tools().Current(), ToolKind::Pencil);
          }},
         {"missing sounds leave colouring silent but working",
          [](const ProgramDirectory& d) { fs::remove_all(d.File("SOUND")); },

@@ -80,7 +80,7 @@ TEST(Overlays, OverTheGalleryTheThumbnailsFreezeAndTheScreenIsReadAgainAtTheClos
     f.window().SetFocus(nullptr);  // the focus went on to the back button, which has no key handler
     program.TapKey(Key::X, true);
     f.app->screens().SetCurrent(Screen::Main);
-    f.app->screens().FreezeMainScreen();
+    f.app->screens().SetFrozen(Screen::Main, true);
     program.ClickOn(f.controls().noButton);
     for (Control* c : MainScreen(f)) EXPECT_TRUE(c->Enabled()) << c->Name();
     EXPECT_TRUE(f.controls().freshPageButton.Visible());
@@ -106,6 +106,31 @@ TEST(Overlays, BothOpenThePromptLiesOnTopAndEachCloseUnfreezes) {
 
     program.ClickOn(f.controls().aboutCloseButton);
     EXPECT_TRUE(AllVisible({&f.controls().aboutPanel, &f.controls().productLink, &f.controls().makerLink, &f.controls().aboutCloseButton}, false));
+    ExpectMainScreenFrozen(f, false);
+}
+
+// Which overlay is up is the overlay stack's answer, and the notices that leave the screen in use
+// are on it too.
+TEST(Overlays, TheStackSaysWhichOverlayIsUp) {
+    TestProgram program;
+    program.Start();
+    TestProgram& f = program;
+    EXPECT_EQ(f.app->overlays().Top(), nullptr);
+    program.TapKey(Key::X, true);
+    EXPECT_TRUE(f.app->exitPrompt().Showing());
+    EXPECT_FALSE(f.app->aboutPanel().Showing());
+    program.ClickOn(f.controls().noButton);
+    EXPECT_FALSE(f.app->exitPrompt().Showing());
+    EXPECT_EQ(f.app->overlays().Top(), nullptr);
+
+    program.TapKey(Key::R, true);
+    EXPECT_TRUE(f.app->aboutPanel().Showing());
+    program.ClickOn(f.controls().aboutCloseButton);
+    EXPECT_EQ(f.app->overlays().Top(), nullptr);
+
+    program.TapKey(Key::P, true);
+    ASSERT_TRUE(f.controls().printingNotice.Visible());
+    EXPECT_NE(f.app->overlays().Top(), nullptr);
     ExpectMainScreenFrozen(f, false);
 }
 

@@ -53,8 +53,8 @@ TEST(Screens, TheGalleryButtonSwapsTheScreensAndBackSwapsThemBackWithoutTouching
 TEST(Screens, FreezingTheMainScreenHidesThePaperAndDisablesTheOthers) {
     Started s;
     TestProgram& f = s.f;
-    f.app->screens().FreezeMainScreen();
-    f.app->screens().FreezeMainScreen();  // twice is harmless
+    f.app->screens().SetFrozen(Screen::Main, true);
+    f.app->screens().SetFrozen(Screen::Main, true);  // twice is harmless
     for (const auto& name : kMainScreen) {
         const Control& c = Named(f, name);
         if (name == "freshPageButton") {
@@ -67,7 +67,7 @@ TEST(Screens, FreezingTheMainScreenHidesThePaperAndDisablesTheOthers) {
     s.program.ClickOn(f.controls().galleryButton);
     EXPECT_EQ(f.app->screens().Current(), Screen::Main) << "a frozen gallery button does nothing";
 
-    f.app->screens().UnfreezeMainScreen();
+    f.app->screens().SetFrozen(Screen::Main, false);
     for (const auto& name : kMainScreen) {
         EXPECT_TRUE(Named(f, name).Visible()) << name;
         EXPECT_TRUE(Named(f, name).Enabled()) << name;
@@ -78,7 +78,7 @@ TEST(Screens, AFrozenGalleryCannotBeLeftByBack) {
     Started s;
     TestProgram& f = s.f;
     s.program.ClickOn(f.controls().galleryButton);
-    f.app->screens().FreezeGalleryScreen();  // an overlay opens over the gallery
+    f.app->screens().SetFrozen(Screen::Gallery, true);  // an overlay opens over the gallery
     EXPECT_FALSE(f.controls().backButton.Enabled());
     for (Control* thumbnail : f.controls().thumbnails) EXPECT_FALSE(thumbnail->Enabled());
 
@@ -87,7 +87,7 @@ TEST(Screens, AFrozenGalleryCannotBeLeftByBack) {
     EXPECT_TRUE(f.controls().backButton.Visible());
     EXPECT_EQ(ShownBackground(f), asset::kGalleryBackground);
 
-    f.app->screens().UnfreezeGalleryScreen();  // the overlay closes
+    f.app->screens().SetFrozen(Screen::Gallery, false);  // the overlay closes
     s.program.ClickOn(f.controls().backButton);
     EXPECT_EQ(f.app->screens().Current(), Screen::Main);
 }
@@ -97,8 +97,8 @@ TEST(Screens, AFrozenGalleryCannotBeLeftByBack) {
 TEST(Screens, TheGalleryIsNeverLeftWithDeadThumbnails) {
     Started s;
     TestProgram& f = s.f;
-    auto freeze = [&] { f.app->screens().FreezeCurrentScreen(); };
-    auto unfreeze = [&] { f.app->screens().UnfreezeCurrentScreen(); };
+    auto freeze = [&] { f.app->screens().SetFrozen(f.app->screens().Current(), true); };
+    auto unfreeze = [&] { f.app->screens().SetFrozen(f.app->screens().Current(), false); };
     bool overlayOpen = false;
     std::mt19937 random(5);
     for (int step = 0; step < 400; ++step) {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "audio/SoundPlayer.h"
-#include "canvas/Printer.h"
+#include "printing/Printer.h"
 #include "system/GestureGuard.h"
 #include "system/Shell.h"
 #include "toolkit/ToolkitError.h"

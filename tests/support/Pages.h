@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "toolkit/Canvas.h"
+#include "canvas/Canvas.h"
 #include "toolkit/Picture.h"
 
 namespace cg::test {

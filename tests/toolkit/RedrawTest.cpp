@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "canvas/Canvas.h"
 #include "toolkit/HeadlessPlatform.h"
 #include "toolkit/Window.h"
 
@@ -15,7 +16,7 @@ TEST(Redraw, TheSamePictureAgainDrawsNothingButTheSamePageAgainWipesThePaint) {
     Window window(platform);
     Control& button = window.AddPicture("button");
     button.SetSize(10, 10);
-    Canvas& canvas = window.AddCanvas("canvas");
+    Canvas& canvas = AddCanvas(window, "canvas");
     canvas.SetSize(Canvas::kWidth, Canvas::kHeight);
     auto picture = std::make_shared<const Picture>(10, 10, Colour{1, 2, 3});
     auto page = std::make_shared<const Picture>(Canvas::kWidth, Canvas::kHeight, Colour{255, 255, 255});

@@ -1,5 +1,6 @@
 #include "toolkit/sdl/SdlInput.h"
 
+#include <SDL_events.h>
 #include <SDL_mouse.h>
 
 namespace cg {
@@ -68,6 +69,52 @@ MouseButtons MouseButtonsOf(Uint32 state) {
     for (const auto& entry : kButtons)
         if ((state & SDL_BUTTON(entry.sdl)) != 0) held = held.With(entry.ours);
     return held;
+}
+
+std::optional<InputEvent> TranslateInput(const SDL_Event& e) {
+    InputEvent out;
+    switch (e.type) {
+        case SDL_MOUSEMOTION:
+            if (e.motion.which == SDL_TOUCH_MOUSEID) return std::nullopt;  // a finger, seen below
+            out.type = InputEvent::Type::MouseMove;
+            out.x = float(e.motion.x);
+            out.y = float(e.motion.y);
+            out.buttons = MouseButtonsOf(e.motion.state);
+            return out;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const std::optional<MouseButton> button = MouseButtonOf(e.button.button);
+            if (!button || e.button.which == SDL_TOUCH_MOUSEID) return std::nullopt;
+            out.type = e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Type::MouseDown : InputEvent::Type::MouseUp;
+            out.x = float(e.button.x);
+            out.y = float(e.button.y);
+            out.button = *button;
+            return out;
+        }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            // The renderer's logical size makes a finger's place a fraction of the scene's.
+            out.type = InputEvent::Type::Touch;
+            out.touch = e.type == SDL_FINGERDOWN ? TouchPointer::Phase::Down
+                        : e.type == SDL_FINGERUP ? TouchPointer::Phase::Up
+                                                 : TouchPointer::Phase::Move;
+            out.finger = std::int64_t(e.tfinger.fingerId);
+            out.x = e.tfinger.x * float(Frame::kWidth);
+            out.y = e.tfinger.y * float(Frame::kHeight);
+            return out;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            // The modifiers as they were when this key moved, not when the queue is read: a quick
+            // Alt+Tab must still carry Alt if Alt was let go before it was handled.
+            out.type = InputEvent::Type::Key;
+            out.key = TranslateKey(e.key.keysym.sym, e.key.keysym.scancode, e.key.keysym.mod, e.type == SDL_KEYDOWN);
+            return out;
+        case SDL_QUIT:  // a signal or a log-out
+            out.type = InputEvent::Type::Quit;
+            return out;
+        default: return std::nullopt;
+    }
 }
 
 }  // namespace cg

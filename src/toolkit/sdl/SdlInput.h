@@ -5,6 +5,9 @@
 
 #include "toolkit/Keys.h"
 #include "toolkit/Mouse.h"
+#include "toolkit/Platform.h"
+
+union SDL_Event;
 
 namespace cg {
 
@@ -20,5 +23,9 @@ KeyEvent TranslateKey(SDL_Keycode key, SDL_Scancode scancode, Uint16 modifiers, 
 std::optional<MouseButton> MouseButtonOf(Uint8 button);
 // The buttons of SDL's button state.
 MouseButtons MouseButtonsOf(Uint32 state);
+
+// The pointer, the fingers, the keys and the end of the session as the toolkit's input; none for
+// what the window's state must answer (its own events) or the program has no use for.
+std::optional<InputEvent> TranslateInput(const SDL_Event& event);
 
 }  // namespace cg

@@ -1,9 +1,8 @@
-#include "canvas/KeptPages.h"
+#include "keeping/KeptPages.h"
 
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <mutex>
 #include <unordered_set>
 
@@ -13,8 +12,6 @@
 
 namespace cg {
 namespace {
-
-constexpr const char* kFolderName = "Crayon Garden";
 
 // "2026-12-11 17-42 page 07", in local time; the blank sheet has no number.
 std::string NameFor(int page, std::time_t now) {
@@ -28,35 +25,7 @@ std::string NameFor(int page, std::time_t now) {
     return std::string(stamp) + " " + what;
 }
 
-// XDG_PICTURES_DIR="$HOME/Pictures" as user-dirs.dirs writes it; empty when the file says nothing.
-std::string FromUserDirs(const std::string& file, const std::string& home) {
-    std::ifstream in(file);
-    std::string line;
-    const std::string key = "XDG_PICTURES_DIR=";
-    while (std::getline(in, line)) {
-        if (line.rfind(key, 0) != 0) continue;
-        std::string value = line.substr(key.size());
-        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
-        if (value.rfind("$HOME", 0) == 0) value = home + value.substr(5);
-        if (!value.empty() && value[0] == '/') return value;
-    }
-    return {};
-}
-
 }  // namespace
-
-std::string PicturesFolder(const char* home, const char* xdgConfigHome, const char* xdgPicturesDir) {
-    if (home == nullptr || home[0] == '\0') return {};
-    std::string pictures = xdgPicturesDir != nullptr && xdgPicturesDir[0] == '/' ? xdgPicturesDir : "";
-    if (pictures.empty()) {
-        const std::string config = xdgConfigHome != nullptr && xdgConfigHome[0] == '/' ? xdgConfigHome : std::string(home) + "/.config";
-        pictures = FromUserDirs(config + "/user-dirs.dirs", home);
-    }
-    while (pictures.size() > 1 && pictures.back() == '/') pictures.pop_back();
-    // A user-dirs.dirs that sends the pictures to the home itself means "no pictures folder".
-    if (pictures.empty() || pictures == home) pictures = std::string(home) + "/Pictures";
-    return pictures + "/" + kFolderName;
-}
 
 class KeptPages::KnownPictures {
 public:

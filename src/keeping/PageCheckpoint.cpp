@@ -1,11 +1,11 @@
-#include "canvas/PageCheckpoint.h"
+#include "keeping/PageCheckpoint.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "canvas/KeptPages.h"
+#include "keeping/KeptPages.h"
 #include "system/BackgroundWriter.h"
 #include "toolkit/ToolkitError.h"
 #include "toolkit/WholeFile.h"

@@ -1,18 +1,21 @@
-#include "canvas/Printing.h"
+#include "printing/Printing.h"
 
 #include <utility>
 
-#include "canvas/Printer.h"
-#include "canvas/SavedPage.h"
+#include "canvas/Canvas.h"
+#include "printing/Printer.h"
+#include "printing/SavedPage.h"
 #include "toolkit/Trap.h"
 #include "ui/Folders.h"
 
 namespace cg {
 
-Printing::Printing(Window& window, const Controls& controls, Printer& printer, const Folders& folders, Choice choice)
+Printing::Printing(Window& window, const Controls& controls, OverlayStack& overlays, Printer& printer, const Folders& folders,
+                   Choice choice)
     : window_(window),
       canvas_(controls.canvas),
-      notice_(controls.printingNotice),
+      overlays_(overlays),
+      notice_{{&controls.printingNotice}, Overlay::Beneath::InUse},
       noticeTimer_(controls.printingNoticeTimer),
       printer_(printer),
       folders_(folders),
@@ -61,7 +64,7 @@ void Printing::PrintWaitingPages() {
 }
 
 void Printing::ShowNotice() {
-    notice_.SetVisible(!waiting_.empty());
+    overlays_.Set(notice_, !waiting_.empty());
     noticeTimer_.SetEnabled(false);
     if (waiting_.empty()) return;
     const std::uint64_t now = window_.GetPlatform().NowMs(), due = waiting_.front().dueMs;

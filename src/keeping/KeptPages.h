@@ -5,7 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "toolkit/Canvas.h"
+#include "canvas/Canvas.h"
+#include "canvas/PageChanges.h"
 
 namespace cg {
 
@@ -18,7 +19,7 @@ namespace cg {
 // error, leaves no part of a file, and the page is tried again the next time it is left.
 class BackgroundWriter;
 
-class KeptPages {
+class KeptPages : public PageChanges {
 public:
     // `folder` empty: nothing is kept (a family that switched it off, or tests). `now` gives the
     // date and time a picture is named by.
@@ -26,9 +27,9 @@ public:
 
     // The canvas now shows page `page` (0: the blank sheet) as it is given: leaving it so keeps
     // nothing.
-    void PageShown(int page);
+    void PageShown(int page) override;
     // The child leaves the page: kept if it changed.
-    void Leaving();
+    void Leaving() override;
     // The canvas shows page `page` as it was when the program last ended unexpectedly, kept
     // already or not.
     void PageRestored(int page, bool kept);
@@ -49,10 +50,5 @@ private:
 
 // FNV-1a over the pixels: about a millisecond for a page, and equal pictures hash alike.
 std::uint64_t PixelsHash(const std::vector<Pixel>& pixels);
-
-// Where the family's pictures go: XDG_PICTURES_DIR (from the environment, else from
-// user-dirs.dirs in the configuration folder), falling back to ~/Pictures; with "Crayon Garden"
-// added. Empty when there is no home.
-std::string PicturesFolder(const char* home, const char* xdgConfigHome, const char* xdgPicturesDir);
 
 }  // namespace cg

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "canvas/PdfPage.h"
+#include "printing/PdfPage.h"
 
 namespace cg {
 namespace {

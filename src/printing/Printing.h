@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ui/Controls.h"
+#include "ui/OverlayStack.h"
 
 namespace cg {
 
@@ -24,7 +25,7 @@ public:
 
     static constexpr std::uint64_t kNoticeMs = 3000;
 
-    Printing(Window& window, const Controls& controls, Printer& printer, const Folders& folders, Choice choice);
+    Printing(Window& window, const Controls& controls, OverlayStack& overlays, Printer& printer, const Folders& folders, Choice choice);
 
     void PrintPage();
     // The program is ending: the pages still behind the notice go to the printer now.
@@ -45,7 +46,8 @@ private:
 
     Window& window_;
     Canvas& canvas_;
-    Control& notice_;
+    OverlayStack& overlays_;
+    Overlay notice_;  // the child goes on colouring beneath it
     Timer& noticeTimer_;
     Printer& printer_;
     const Folders& folders_;

@@ -1,4 +1,4 @@
-#include "toolkit/Canvas.h"
+#include "canvas/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,6 +100,8 @@ void Canvas::SetAutoRedraw(bool on) {
     }
     Changed();
 }
+
+Canvas& AddCanvas(Window& window, const std::string& name) { return window.Add(std::make_unique<Canvas>(window, name)); }
 
 void Canvas::PaintStoredPixel(int x, int y, Pixel pixel) {
     if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) return;

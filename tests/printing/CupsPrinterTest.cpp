@@ -1,7 +1,7 @@
 #include <cups/cups.h>
 #include <gtest/gtest.h>
 
-#include "canvas/CupsPrinter.h"
+#include "printing/CupsPrinter.h"
 #include "toolkit/ToolkitError.h"
 
 namespace cg {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "toolkit/Canvas.h"
+#include "canvas/Canvas.h"
 
 namespace cg {
 

@@ -1,4 +1,5 @@
-#include "canvas/KeptPages.h"
+#include "keeping/KeptPages.h"
+#include "main/PicturesFolder.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "canvas/SavedPage.h"
+#include "printing/SavedPage.h"
 
 #include <system_error>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "canvas/Printer.h"
+#include "printing/Printer.h"
 #include "toolkit/ToolkitError.h"
 
 namespace cg {

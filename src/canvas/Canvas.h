@@ -4,6 +4,7 @@
 
 #include "toolkit/Control.h"
 #include "toolkit/FloodFill.h"
+#include "toolkit/Window.h"
 
 namespace cg {
 
@@ -59,6 +60,7 @@ public:
     const std::vector<Pixel>& ScreenPixels() const { return autoRedraw_ ? image_ : screen_; }
     // The persistent image.
     const std::vector<Pixel>& ImagePixels() const { return image_; }
+    std::optional<OwnPixels> ShownPixels() const override { return OwnPixels{ScreenPixels().data(), kWidth, kHeight}; }
 
 private:
     void PaintStoredPixel(int x, int y, Pixel pixel);
@@ -69,5 +71,8 @@ private:
     Colour fillColour_;
     Colour penColour_;
 };
+
+// Adds a canvas to the window, below the controls added before it.
+Canvas& AddCanvas(Window& window, const std::string& name);
 
 }  // namespace cg

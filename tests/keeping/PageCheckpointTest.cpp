@@ -1,4 +1,4 @@
-#include "canvas/PageCheckpoint.h"
+#include "keeping/PageCheckpoint.h"
 
 #include <gtest/gtest.h>
 

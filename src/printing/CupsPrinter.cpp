@@ -1,11 +1,11 @@
-#include "canvas/CupsPrinter.h"
+#include "printing/CupsPrinter.h"
 
 #include <cups/cups.h>
 
 #include <memory>
 #include <string>
 
-#include "canvas/PdfPage.h"
+#include "printing/PdfPage.h"
 #include "toolkit/ToolkitError.h"
 
 namespace cg {

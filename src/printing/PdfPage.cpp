@@ -1,4 +1,4 @@
-#include "canvas/PdfPage.h"
+#include "printing/PdfPage.h"
 
 #include <cstdio>
 
