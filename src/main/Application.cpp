@@ -29,6 +29,7 @@ Application::Application(Services services)
       folders_(services.applicationDirectory, services.userDataDirectory),
       window_(services.platform),
       controls_(Built(window_, services.applicationDirectory)),
+      words_(window_, services.typefaces, services.settings.language, services.applicationDirectory, services.shownWords),
       quietTimer_(window_, services.audio),
       keyboardLock_(window_),
       shortcutsNotice_(window_, controls_.desktopShortcutsNotice, services.settings.kiosk),

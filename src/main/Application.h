@@ -21,6 +21,7 @@
 #include "system/DesktopShortcutsNotice.h"
 #include "system/KeyboardLock.h"
 #include "system/Shortcuts.h"
+#include "text/BookWords.h"
 #include "ui/Controls.h"
 #include "ui/Folders.h"
 
@@ -55,6 +56,7 @@ public:
     // The window and the features, for the program's own tests and benchmarks.
     Window& window() { return window_; }
     const Controls& controls() const { return controls_; }
+    const BookWords& words() const { return words_; }
     const Folders& folders() const { return folders_; }
     Screens& screens() { return screens_; }
     Palette& palette() { return palette_; }
@@ -86,6 +88,7 @@ private:
     Folders folders_;
     Window window_;
     Controls controls_;
+    BookWords words_;
     QuietTimer quietTimer_;
     KeyboardLock keyboardLock_;
     DesktopShortcutsNotice shortcutsNotice_;

@@ -2,6 +2,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <string>
 
 #include "main/Settings.h"
@@ -15,6 +16,7 @@ class SoundPlayer;
 class MusicSystem;
 class Printer;
 class Shell;
+class Typefaces;
 
 // Everything outside the program's own logic that the window talks to. The real program passes
 // the SDL, SDL_mixer, FluidSynth, CUPS and process services; tests pass stand-ins.
@@ -37,6 +39,12 @@ struct Services {
     std::string stateDirectory{};
     // The date and time the kept pictures are named by; tests give one that only their clock moves.
     std::function<std::time_t()> wallClock = [] { return std::time(nullptr); };
+    // The typefaces the words are drawn in; none: the pictures show without words (tests that do
+    // not look at them).
+    Typefaces* typefaces = nullptr;
+    // Where each text is written as it first shows, for a test that must know what a screen says;
+    // none: nowhere.
+    std::ostream* shownWords = nullptr;
 };
 
 }  // namespace cg

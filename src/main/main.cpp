@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <signal.h>
+#include <fstream>
 #include <iostream>
 
 #include "audio/AudioDevice.h"
@@ -19,6 +20,7 @@
 #include "toolkit/sdl/FrontRequests.h"
 #include "toolkit/sdl/NowhereDriver.h"
 #include "toolkit/sdl/SdlPlatform.h"
+#include "toolkit/sdl/TtfTypesetter.h"
 #include "toolkit/sdl/VideoDriver.h"
 
 namespace {
@@ -65,9 +67,17 @@ int main(int, char**) {
         cg::FluidMusicSystem music(audio);
         cg::CupsPrinter printer;
         cg::ProcessShell shell;
-        cg::Application application(cg::Services{platform, sound, music, printer, shell, directory, cg::UserDataDirectory(), &audio,
-                                                         cg::LoadSettings(std::cerr),
-                                                         cg::StateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))});
+        cg::TtfTypefaces typefaces;
+        cg::Services services{platform, sound, music, printer, shell, directory, cg::UserDataDirectory(), &audio,
+                              cg::LoadSettings(std::cerr), cg::StateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))};
+        services.typefaces = &typefaces;
+        // For the tests that must know what the screen says: each text, as it first shows.
+        std::ofstream shownWords;
+        if (const char* file = std::getenv("CRAYON_GARDEN_SHOWN_WORDS")) {
+            shownWords.open(file, std::ios::app);
+            services.shownWords = &shownWords;
+        }
+        cg::Application application(services);
         // Every way out ("yes", the desktop's end, a damaged installation) returns from the main
         // loop here. Leaving this block then undoes everything in the reverse order of its making:
         // the music and the sounds let go of the audio device, the device closes (on this, the main
