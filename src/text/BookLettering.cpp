@@ -92,18 +92,16 @@ BookLettering::BookLettering(const std::vector<PlacedText>& table, std::string l
 void BookLettering::Draw(Typesetter& typesetter, const SetText& text, Layer& layer) {
     const PlacedText& p = *text.placed;
     const FittedText& fitted = text.fitted;
-    Alignment alignment = p.alignment;
-    // A language written right to left begins its lines at the right.
-    if (text.writing.rightToLeft && alignment != Alignment::Centre)
-        alignment = alignment == Alignment::Left ? Alignment::Right : Alignment::Left;
-    const int lineHeight = typesetter.LineHeight(fitted.style);
+    // The pictures are the same in every language, so a box's alignment, which places a text
+    // beside a picture's other parts, is too.
+    const Alignment alignment = p.alignment;
     int y = p.top - layer.top + (p.height - fitted.height) / 2;
     for (const std::string& line : fitted.lines) {
         const Picture drawn = typesetter.DrawLine(line, fitted.style, text.writing);
         const int room = p.width - drawn.width;
         const int x = p.left - layer.left + (alignment == Alignment::Left ? 0 : alignment == Alignment::Right ? room : room / 2);
         LayOver(layer.picture, drawn, x, y);
-        y += lineHeight;
+        y += drawn.height;
     }
 }
 

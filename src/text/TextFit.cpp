@@ -27,8 +27,11 @@ std::vector<std::size_t> BreakPlaces(std::string_view text) {
 FittedText Measured(Typesetter& typesetter, std::vector<std::string> lines, const TextStyle& style, int width, int height) {
     FittedText fitted{style, std::move(lines)};
     const Writing writing = WritingOf(fitted.lines.empty() ? std::string_view() : std::string_view(fitted.lines.front()));
-    for (const std::string& line : fitted.lines) fitted.width = std::max(fitted.width, typesetter.LineWidth(line, style, writing));
-    fitted.height = int(fitted.lines.size()) * typesetter.LineHeight(style);
+    for (const std::string& line : fitted.lines) {
+        const LineSize size = typesetter.Measure(line, style, writing);
+        fitted.width = std::max(fitted.width, size.width);
+        fitted.height += size.height;
+    }
     fitted.fits = fitted.width <= width && fitted.height <= height;
     return fitted;
 }
@@ -44,7 +47,7 @@ TextStyle AtSize(TextStyle style, int size) {
 
 std::vector<std::string> BreakLines(Typesetter& typesetter, std::string_view text, const TextStyle& style, int width) {
     const Writing writing = WritingOf(text);
-    auto fits = [&](std::size_t from, std::size_t to) { return typesetter.LineWidth(Trimmed(text.substr(from, to - from)), style, writing) <= width; };
+    auto fits = [&](std::size_t from, std::size_t to) { return typesetter.Measure(Trimmed(text.substr(from, to - from)), style, writing).width <= width; };
     std::vector<std::string> lines;
     auto close = [&](std::size_t from, std::size_t to) {
         if (const std::string_view line = Trimmed(text.substr(from, to - from)); !line.empty()) lines.emplace_back(line);

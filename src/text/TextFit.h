@@ -11,7 +11,7 @@ namespace cg {
 struct FittedText {
     TextStyle style;
     std::vector<std::string> lines;
-    int width = 0, height = 0;  // of the lines together
+    int width = 0, height = 0;  // of the lines together, set one under the other
     bool fits = false;          // false: even the smallest size spills out of the box
 };
 

@@ -19,15 +19,18 @@ struct TextStyle {
     int outlineWidth = 0;
 };
 
+// The room a line takes as drawn, its outline included: at least the typeface's line height,
+// more where its letters reach above or below that (the marks under Arabic letters, say).
+struct LineSize {
+    int width = 0, height = 0;
+};
+
 // Shapes and draws lines of text in one typeface. Sizes are in pixels to the em.
 class Typesetter {
 public:
     virtual ~Typesetter() = default;
-    // The width of the line as drawn, its outline included.
-    virtual int LineWidth(std::string_view line, const TextStyle& style, const Writing& writing) = 0;
-    // The height of one line, its outline included; lines are set this far apart.
-    virtual int LineHeight(const TextStyle& style) = 0;
-    // The line drawn: a picture LineWidth wide and LineHeight high whose alpha is the ink.
+    virtual LineSize Measure(std::string_view line, const TextStyle& style, const Writing& writing) = 0;
+    // The line drawn: a picture of the size Measure gives, whose alpha is the ink.
     virtual Picture DrawLine(std::string_view line, const TextStyle& style, const Writing& writing) = 0;
 };
 

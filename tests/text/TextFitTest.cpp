@@ -12,14 +12,14 @@ namespace {
 // widths are easy to follow.
 class EvenTypesetter : public Typesetter {
 public:
-    int LineWidth(std::string_view line, const TextStyle& style, const Writing&) override {
+    LineSize Measure(std::string_view line, const TextStyle& style, const Writing&) override {
         int halfEms = 0;
         ForEachCodePoint(line, [&](char32_t c, std::size_t, std::size_t) { halfEms += c >= 0x3000 ? 2 : 1; });
-        return halfEms * style.size / 2 + 2 * style.outlineWidth;
+        return {halfEms * style.size / 2 + 2 * style.outlineWidth, style.size + 2 * style.outlineWidth};
     }
-    int LineHeight(const TextStyle& style) override { return style.size + 2 * style.outlineWidth; }
     Picture DrawLine(std::string_view line, const TextStyle& style, const Writing& writing) override {
-        return Picture(LineWidth(line, style, writing), LineHeight(style));
+        const LineSize size = Measure(line, style, writing);
+        return Picture(size.width, size.height);
     }
 };
 

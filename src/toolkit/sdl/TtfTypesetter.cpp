@@ -23,22 +23,18 @@ public:
     TtfTypesetter(const TtfTypesetter&) = delete;
     TtfTypesetter& operator=(const TtfTypesetter&) = delete;
 
-    int LineWidth(std::string_view line, const TextStyle& style, const Writing& writing) override {
+    LineSize Measure(std::string_view line, const TextStyle& style, const Writing& writing) override {
         Prepare(style.size, 0, writing);
-        int width = 0, height = 0;
+        int width = 0, height = TTF_FontHeight(font_);
         if (!line.empty()) TTF_SizeUTF8(font_, std::string(line).c_str(), &width, &height);
-        return width + 2 * style.outlineWidth;
-    }
-
-    int LineHeight(const TextStyle& style) override {
-        Prepare(style.size, 0, {});
-        return TTF_FontHeight(font_) + 2 * style.outlineWidth;
+        return {width + 2 * style.outlineWidth, height + 2 * style.outlineWidth};
     }
 
     Picture DrawLine(std::string_view line, const TextStyle& style, const Writing& writing) override {
         Picture picture;
-        picture.width = LineWidth(line, style, writing);
-        picture.height = LineHeight(style);
+        const LineSize size = Measure(line, style, writing);
+        picture.width = size.width;
+        picture.height = size.height;
         picture.pixels.assign(std::size_t(picture.width) * std::size_t(picture.height), 0);
         if (line.empty()) return picture;
         const std::string text(line);
