@@ -17,10 +17,10 @@
 #include "main/ProgramDirectory.h"
 #include "system/InstanceLock.h"
 #include "system/ProcessShell.h"
+#include "text/TtfTypesetter.h"
 #include "toolkit/sdl/FrontRequests.h"
 #include "toolkit/sdl/NowhereDriver.h"
 #include "toolkit/sdl/SdlPlatform.h"
-#include "toolkit/sdl/TtfTypesetter.h"
 #include "toolkit/sdl/VideoDriver.h"
 
 namespace {

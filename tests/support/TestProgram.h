@@ -11,8 +11,8 @@
 #include "support/FakeMusic.h"
 #include "support/Fakes.h"
 #include "support/ScopedEnv.h"
+#include "text/TtfTypesetter.h"
 #include "toolkit/HeadlessPlatform.h"
-#include "toolkit/sdl/TtfTypesetter.h"
 
 namespace cg::test {
 

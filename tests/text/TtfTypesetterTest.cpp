@@ -3,7 +3,7 @@
 #include <string>
 
 #include "text/FontFinder.h"
-#include "toolkit/sdl/TtfTypesetter.h"
+#include "text/TtfTypesetter.h"
 
 namespace cg {
 namespace {

@@ -10,8 +10,8 @@
 
 #include "main/Settings.h"
 #include "text/BookWords.h"
+#include "text/TtfTypesetter.h"
 #include "toolkit/HeadlessPlatform.h"
-#include "toolkit/sdl/TtfTypesetter.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {

@@ -1,4 +1,4 @@
-#include "toolkit/sdl/TtfTypesetter.h"
+#include "text/TtfTypesetter.h"
 
 #include <SDL_ttf.h>
 
