@@ -44,9 +44,9 @@ awk '
         }
     }' src/ui/words.txt >>"$work/words.po"
 
-xgettext --language=Desktop --from-code=UTF-8 --omit-header -o "$work/desktop.po" \
+xgettext --language=Desktop --from-code=UTF-8 --omit-header --add-location=file -o "$work/desktop.po" \
     packaging/crayon-garden.desktop.in packaging/crayon-garden-kiosk.desktop.in
-xgettext --its=/usr/share/gettext/its/metainfo.its --from-code=UTF-8 --omit-header -o "$work/metainfo.po" \
+xgettext --its=/usr/share/gettext/its/metainfo.its --from-code=UTF-8 --omit-header --add-location=file -o "$work/metainfo.po" \
     packaging/org.crayongarden.CrayonGarden.metainfo.xml
 msgcat --use-first --no-wrap -o "$work/crayon-garden.pot" "$work/words.po" "$work/desktop.po" "$work/metainfo.po"
 
