@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ostream>
 
+#include "text/Ink.h"
 #include "toolkit/ToolkitError.h"
 #include "ui/Assets.h"
 #include "ui/Layout.h"
@@ -21,18 +22,8 @@ constexpr ScreenPlace kScreens[] = {{"galleryScreen", asset::kGalleryBackground}
 void LayOver(Picture& under, const Picture& over, int left, int top) {
     for (int y = std::max(0, -top); y < over.height && y + top < under.height; ++y) {
         for (int x = std::max(0, -left); x < over.width && x + left < under.width; ++x) {
-            const Pixel s = over.at(x, y);
-            const unsigned sa = s >> 24;
-            if (sa == 0) continue;
             Pixel& d = under.at(x + left, y + top);
-            const unsigned da = d >> 24;
-            const unsigned outA = sa + da * (255 - sa) / 255;
-            Pixel mixed = Pixel(outA) << 24;
-            for (int shift = 0; shift < 24; shift += 8) {
-                const unsigned sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
-                mixed |= Pixel((sc * sa + dc * da * (255 - sa) / 255 + outA / 2) / outA) << shift;
-            }
-            d = mixed;
+            d = InkOver(over.at(x, y), d);
         }
     }
 }

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "text/Ink.h"
+
 namespace cg {
 namespace {
 
@@ -76,17 +78,8 @@ private:
         for (int y = 0; y < surface->h && y + offset < picture.height; ++y) {
             const auto* row = reinterpret_cast<const Pixel*>(static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch);
             for (int x = 0; x < surface->w && x + offset < picture.width; ++x) {
-                const Pixel s = row[x];
-                const unsigned sa = s >> 24;
-                if (sa == 0) continue;
                 Pixel& d = picture.at(x + offset, y + offset);
-                const unsigned da = d >> 24, outA = sa + da * (255 - sa) / 255;
-                Pixel mixed = Pixel(outA) << 24;
-                for (int shift = 0; shift < 24; shift += 8) {
-                    const unsigned sc = (s >> shift) & 0xFF, dc = (d >> shift) & 0xFF;
-                    mixed |= Pixel((sc * sa + dc * da * (255 - sa) / 255 + outA / 2) / outA) << shift;
-                }
-                d = mixed;
+                d = InkOver(row[x], d);
             }
         }
         SDL_UnlockSurface(surface.get());
