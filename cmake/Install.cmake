@@ -17,18 +17,18 @@ install(DIRECTORY DESTINATION ${CG_INSTALL_DIR}/MY_PICTURE)
 configure_file(${CMAKE_SOURCE_DIR}/packaging/crayon-garden.in ${CMAKE_BINARY_DIR}/packaging/crayon-garden @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/crayon-garden DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The desktop entry and the kiosk session name the launcher by its absolute path, known only
-# when installing.
+# when installing; their translated templates come from cmake/Translations.cmake.
 foreach(entry applications/crayon-garden.desktop wayland-sessions/crayon-garden-kiosk.desktop)
   get_filename_component(name ${entry} NAME)
   install(CODE "
     set(PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
     set(CMAKE_INSTALL_BINDIR \"${CMAKE_INSTALL_BINDIR}\")
-    configure_file(\"${CMAKE_SOURCE_DIR}/packaging/${name}.in\"
+    configure_file(\"${CMAKE_BINARY_DIR}/packaging/translated/${name}.in\"
                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/${entry}\" @ONLY)
   ")
 endforeach()
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/packaging/icons/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
-install(FILES ${CMAKE_SOURCE_DIR}/packaging/org.crayongarden.CrayonGarden.metainfo.xml
+install(FILES ${CMAKE_BINARY_DIR}/packaging/translated/org.crayongarden.CrayonGarden.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/crayon-garden.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # The settings for grown-ups, every one commented out: an example to copy to

@@ -57,6 +57,7 @@ install -d "$doc"
 rm "$doc/settings.ini.example"
 install -D -m 644 packaging/settings.ini "$stage/etc/crayon-garden/settings.ini"
 install -m 644 packaging/debian/copyright "$doc/copyright"
+install -D -m 644 packaging/debian/lintian-overrides "$stage/usr/share/lintian/overrides/crayon-garden"
 gzip -9n <"$changelog" >"$doc/changelog.gz"
 chmod 644 "$doc/changelog.gz"
 
@@ -72,7 +73,9 @@ shlibs=$(cd "$work" && dpkg-shlibdeps -O "${programs[@]#"$work"/}" | sed -n 's/^
     echo "Maintainer: $(dpkg-parsechangelog -l "$changelog" -S Maintainer)"
     echo "Installed-Size: $(du -sk --apparent-size "$stage/usr" | cut -f1)"
     # The music is silent without a General MIDI soundfont; TimGM6mb is small and quick to load.
-    echo "Depends: $shlibs, timgm6mb-soundfont"
+    # The words need typefaces with their letters: Comic Neue (Latin), DejaVu Sans (Cyrillic,
+    # Greek, Arabic, Hebrew), WenQuanYi Micro Hei (Chinese); fontconfig finds them.
+    echo "Depends: $shlibs, timgm6mb-soundfont, fonts-comic-neue, fonts-dejavu-core, fonts-wqy-microhei"
     cat packaging/debian/control
 } >"$stage/DEBIAN/control"
 (cd "$stage" && find usr -type f -print0 | sort -z | xargs -0 md5sum) >"$stage/DEBIAN/md5sums"

@@ -26,8 +26,12 @@ while [ $# -gt 0 ]; do
     shift
 done
 
+# The words: SDL_ttf draws them, fontconfig finds their typefaces (Comic Neue for Latin letters,
+# DejaVu Sans for Cyrillic, Greek, Arabic and Hebrew, WenQuanYi Micro Hei for Chinese), msgfmt
+# compiles the translations, and appstream's rules let it translate the software-centre file.
 packages=(build-essential cmake pkg-config libx11-dev libxtst-dev libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
-          libfluidsynth-dev timgm6mb-soundfont libcups2-dev libwayland-dev wayland-protocols libglib2.0-dev xdg-utils)
+          libfluidsynth-dev timgm6mb-soundfont libcups2-dev libwayland-dev wayland-protocols libglib2.0-dev xdg-utils
+          libsdl2-ttf-dev libfontconfig-dev gettext appstream fonts-comic-neue fonts-dejavu-core fonts-wqy-microhei)
 [ $want_test = 1 ] && packages+=(googletest libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils imagemagick
                                  openbox wmctrl sway wtype grim weston cups cups-client printer-driver-cups-pdf
                                  poppler-utils sox python3 gnome-shell xdg-desktop-portal dbus-daemon python3-gi

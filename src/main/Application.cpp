@@ -36,6 +36,7 @@ Application::Application(Services services)
       window_(services.platform),
       controls_(Built(window_, services.applicationDirectory)),
       overlays_([this](bool frozen) { screens_.SetFrozen(screens_.Current(), frozen); }),
+      words_(window_, services.typefaces, services.settings.language, services.applicationDirectory, services.shownWords),
       quietTimer_(window_, services.audio),
       keyboardLock_(window_),
       shortcutsNotice_(window_, controls_.desktopShortcutsNotice, overlays_, services.settings.kiosk),

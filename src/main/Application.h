@@ -24,6 +24,7 @@
 #include "system/TouchGuardNotice.h"
 #include "system/KeyboardLock.h"
 #include "system/Shortcuts.h"
+#include "text/BookWords.h"
 #include "ui/Controls.h"
 #include "ui/Folders.h"
 #include "ui/OverlayStack.h"
@@ -59,6 +60,7 @@ public:
     // The window and the features, for the program's own tests and benchmarks.
     Window& window() { return window_; }
     const Controls& controls() const { return controls_; }
+    const BookWords& words() const { return words_; }
     const Folders& folders() const { return folders_; }
     Screens& screens() { return screens_; }
     const OverlayStack& overlays() const { return overlays_; }
@@ -95,6 +97,7 @@ private:
     Window window_;
     Controls controls_;
     OverlayStack overlays_;
+    BookWords words_;
     QuietTimer quietTimer_;
     KeyboardLock keyboardLock_;
     DesktopShortcutsNotice shortcutsNotice_;

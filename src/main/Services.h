@@ -2,6 +2,7 @@
 #include <ctime>
 #include <filesystem>
 #include <functional>
+#include <iosfwd>
 #include <string>
 
 #include "main/Settings.h"
@@ -16,6 +17,7 @@ class MusicSystem;
 class Printer;
 class Shell;
 class GestureGuard;
+class Typefaces;
 
 // Everything outside the program's own logic that the window talks to. The real program passes
 // the SDL, SDL_mixer, FluidSynth, CUPS and process services; tests pass stand-ins.
@@ -40,6 +42,12 @@ struct Services {
     std::function<std::time_t()> wallClock = [] { return std::time(nullptr); };
     // The desktop's guard against its own touch gestures; none in tests that need none.
     GestureGuard* gestureGuard = nullptr;
+    // The typefaces the words are drawn in; none: the pictures show without words (tests that do
+    // not look at them).
+    Typefaces* typefaces = nullptr;
+    // Where each text is written as it first shows, for a test that must know what a screen says;
+    // none: nowhere.
+    std::ostream* shownWords = nullptr;
 };
 
 }  // namespace cg

@@ -2,6 +2,7 @@
 
 #include "main/PicturesFolder.h"
 
+#include <cctype>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -49,6 +50,15 @@ bool Folder(std::string_view text, std::string& value) {
     return true;
 }
 
+// A language's name as catalogues are named: pt_BR, sr@latin; letters first.
+bool Language(std::string_view text, std::string& value) {
+    if (text.empty() || text.size() > 32 || !std::isalpha(static_cast<unsigned char>(text.front()))) return false;
+    for (const char c : text)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '@' && c != '-' && c != '.') return false;
+    value = std::string(text);
+    return true;
+}
+
 struct Key {
     std::string_view name;
     std::string_view values;  // as the report of a bad value names them
@@ -63,6 +73,7 @@ constexpr Key kKeys[] = {
     {"grown-up-check-on-exit", "on or off", [](Settings& s, std::string_view v) { return Switch(v, s.exitCheck); }},
     {"keep-pictures", "on or off", [](Settings& s, std::string_view v) { return Switch(v, s.keepPictures); }},
     {"pictures-folder", "a folder's absolute path", [](Settings& s, std::string_view v) { return Folder(v, s.picturesFolder); }},
+    {"language", "a language's name such as fr or pt_BR", [](Settings& s, std::string_view v) { return Language(v, s.language); }},
 };
 
 // Long enough for any path a family would type; anything longer is no setting.

@@ -23,6 +23,9 @@ struct Settings {
     // grown-up-check-on-exit = on|off (or CRAYON_GARDEN_EXIT_CHECK=1): "yes" on the exit prompt
     // asks the grown-up check before the program ends.
     bool exitCheck = false;
+    // language = xx (or xx_YY): the book speaks this language, whatever the desktop's; empty: the
+    // desktop's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+    std::string language;
     // CRAYON_GARDEN_KIOSK=1, set by the kiosk session: there is no desktop or browser to go to, so
     // the about panel's links open nothing.
     bool kiosk = false;

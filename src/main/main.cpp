@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <signal.h>
+#include <fstream>
 #include <iostream>
 
 #include "audio/AudioDevice.h"
@@ -17,6 +18,7 @@
 #include "system/GnomeGestureGuard.h"
 #include "system/InstanceLock.h"
 #include "system/ProcessShell.h"
+#include "text/TtfTypesetter.h"
 #include "toolkit/sdl/FrontRequests.h"
 #include "toolkit/sdl/NowhereDriver.h"
 #include "toolkit/sdl/SdlPictureCodec.h"
@@ -69,8 +71,16 @@ int main(int, char**) {
         cg::FluidMusicSystem music(audio);
         cg::CupsPrinter printer;
         cg::ProcessShell shell;
+        cg::TtfTypefaces typefaces;
         cg::Services services{platform, sound, music, printer, shell, directory, cg::UserDataDirectory(), &audio,
                               cg::LoadSettings(std::cerr), cg::StateFolder(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))};
+        services.typefaces = &typefaces;
+        // For the tests that must know what the screen says: each text, as it first shows.
+        std::ofstream shownWords;
+        if (const char* file = std::getenv("CRAYON_GARDEN_SHOWN_WORDS")) {
+            shownWords.open(file, std::ios::app);
+            services.shownWords = &shownWords;
+        }
         cg::GnomeGestureGuard gestureGuard;
         services.gestureGuard = &gestureGuard;
         cg::Application application(services);

@@ -25,6 +25,34 @@ void Blit(Frame& frame, const Pixel* source, int width, int height, int left, in
     }
 }
 
+// Lays a picture whose alpha says how much of each pixel shows over what the frame holds there.
+void Blend(Frame& frame, const Picture& over, int left, int top, ScreenRect clip) {
+    const ScreenRect area = clip.Intersect({left, top, left + over.width, top + over.height});
+    for (int y = area.top; y < area.bottom; ++y) {
+        const Pixel* from = over.pixels.data() + std::ptrdiff_t(y - top) * over.width + (area.left - left);
+        Pixel* to = frame.pixels.data() + std::ptrdiff_t(y) * Frame::kWidth + area.left;
+        for (int x = 0; x < area.Width(); ++x) {
+            const Pixel a = from[x] >> 24;
+            if (a == 0) continue;
+            if (a == 255) {
+                to[x] = WithoutAlpha(from[x]);
+                continue;
+            }
+            Pixel mixed = 0;
+            for (int shift = 0; shift < 24; shift += 8) {
+                const Pixel s = (from[x] >> shift) & 0xFF, d = (to[x] >> shift) & 0xFF;
+                mixed |= ((s * a + d * (255 - a) + 127) / 255) << shift;
+            }
+            to[x] = mixed;
+        }
+    }
+}
+
+// The words over a picture whose top-left corner lies at (left, top).
+void BlendWords(Frame& frame, const Lettering::Words& words, int left, int top, ScreenRect clip) {
+    if (words.picture != nullptr) Blend(frame, *words.picture, left + words.left, top + words.top, clip);
+}
+
 bool Drawn(const Control& c) { return c.Visible() && c.IsPointerTarget(); }
 
 // What a drawn control paints over, every pixel of it: its whole box, since a picture that does
@@ -59,6 +87,7 @@ void Window::Compose(Frame& frame, const ScreenRect& part) const {
         const bool backgroundCovers = background_ && background_->width >= Frame::kWidth && background_->height >= Frame::kHeight;
         if (!backgroundCovers) Fill(frame, clip, 0);
         if (background_) Blit(frame, background_->pixels.data(), background_->width, background_->height, 0, 0, clip);
+        if (background_ && lettering_) BlendWords(frame, lettering_->WordsOver(*background_), 0, 0, clip);
     }
     // Bottom of the stack first, so the controls listed first end up on top.
     for (std::size_t i = drawnFrom; i-- > 0;) {
@@ -75,6 +104,7 @@ void Window::Compose(Frame& frame, const ScreenRect& part) const {
         const bool covered = picture && picture->width >= c.Width() && picture->height >= c.Height();
         if (!covered) Fill(frame, boxClip, c.Flat() ? kWindowColour : kFaceColour);
         if (picture) Blit(frame, picture->pixels.data(), picture->width, picture->height, box.left, box.top, boxClip);
+        if (picture && lettering_) BlendWords(frame, lettering_->WordsOver(*picture), box.left, box.top, boxClip);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "toolkit/Control.h"
 #include "toolkit/DirtyRegion.h"
 #include "toolkit/HeldKeys.h"
+#include "toolkit/Lettering.h"
 #include "toolkit/Platform.h"
 
 namespace cg {
@@ -118,6 +119,12 @@ public:
     void RenderNow();
     void Compose(Frame& frame) const;
     void Compose(Frame& frame, const ScreenRect& part) const;
+    // The words drawn over the pictures from now on (none when null); it must outlive the window
+    // or be taken back first.
+    void SetLettering(const Lettering* lettering) {
+        lettering_ = lettering;
+        Invalidate();
+    }
     const Frame& LastFrame() const { return frame_; }
 
     // A key as the window's key handling receives it after the filter: to the control with the
@@ -154,6 +161,7 @@ private:
     Platform& platform_;
     std::vector<std::unique_ptr<Control>> controls_;
     PictureRef background_;
+    const Lettering* lettering_ = nullptr;
     bool visible_ = true;
     CursorKind cursor_ = CursorKind::Arrow;
     Control* focus_ = nullptr;

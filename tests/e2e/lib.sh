@@ -6,6 +6,9 @@ set -euo pipefail
 E2E_BIN=${1:?usage: $0 BIN_DIR}
 E2E_TMP=$(mktemp -d /tmp/crayon-e2e.XXXXXX)
 E2E_PIDS=()
+# The program speaks English in these tests, whatever the machine's language, unless a test asks
+# for another.
+export LANGUAGE=en
 
 # The processes this test started and, still under them, what those started in their turn
 # (weston's helpers, say): nothing else, so another test run on the same machine, under the same
@@ -278,10 +281,23 @@ e2e_pixel() {
     convert "$1" -format '%[fx:int(255*p{'"$2"','"$3"'}.r)],%[fx:int(255*p{'"$2"','"$3"'}.g)],%[fx:int(255*p{'"$2"','"$3"'}.b)]' info:
 }
 
-# How many pixels of a WxH+X+Y region of the screenshot differ from a picture file (beyond a
-# small tolerance for decoders that round differently).
+# A picture of the program's folder as the program shows it: one that carries words has them
+# drawn over it, in the language the program speaks in this test's environment (the build's
+# crayon-words-shown draws them as the program does).
+e2e_as_shown() {
+    local picture=$1 shown folder=$E2E_TMP/shown-${LANGUAGE:-}-${LC_ALL:-}-${LC_MESSAGES:-}-${LANG:-}
+    case "$picture" in "$E2E_BIN"/PICTURE/*) ;; *) echo "$picture"; return ;; esac
+    [ -d "$folder" ] || "$E2E_BIN/crayon-words-shown" "$E2E_BIN" "$folder" >/dev/null ||
+        e2e_fail "crayon-words-shown could not draw the words"
+    shown=$folder/${picture#"$E2E_BIN"/}.png
+    if [ -f "$shown" ]; then echo "$shown"; else echo "$picture"; fi
+}
+
+# How many pixels of a WxH+X+Y region of the screenshot differ from a picture file as the program
+# shows it (beyond a small tolerance for decoders that round differently).
 e2e_region_differs() {
-    local shot=$1 geometry=$2 picture=$3
+    local shot=$1 geometry=$2 picture
+    picture=$(e2e_as_shown "$3")
     convert "$shot" -crop "$geometry" +repage "$E2E_TMP/region.png"
     local size=${geometry%%+*}
     convert "$picture" -crop "$size+0+0" +repage "$E2E_TMP/expected.png"

@@ -63,6 +63,11 @@ TEST(Settings, EachKeyItsValuesAndWhatIsReportedOfTheRest) {
          "crayon-garden: test.ini:4: seconds-between-prints must be a whole number of seconds up to 86400, not \"10s\"; ignored\n"},
         {"a line without =", "[section]\nmusic-at-start = on", With([](Settings& s) { s.musicAtStart = true; }),
          "crayon-garden: test.ini:1: not a \"key = value\" line, ignored\n"},
+        {"a language", "language = pt_BR\n", With([](Settings& s) { s.language = "pt_BR"; }), ""},
+        {"a language with a modifier", "language = sr@latin\n", With([](Settings& s) { s.language = "sr@latin"; }), ""},
+        {"a language that is a path", "language = ../../../tmp/x\nlanguage = \n", Settings{},
+         "crayon-garden: test.ini:1: language must be a language's name such as fr or pt_BR, not \"../../../tmp/x\"; ignored\n"
+         "crayon-garden: test.ini:2: language must be a language's name such as fr or pt_BR, not \"\"; ignored\n"},
         {"the kiosk is no setting of the file", "kiosk = on", Settings{}, "crayon-garden: test.ini:1: unknown setting \"kiosk\", ignored\n"},
     };
     for (const TextCase& c : cases) {
@@ -77,6 +82,7 @@ TEST(Settings, EachKeyItsValuesAndWhatIsReportedOfTheRest) {
         EXPECT_EQ(settings.kiosk, c.expected.kiosk) << c.what;
         EXPECT_EQ(settings.keepPictures, c.expected.keepPictures) << c.what;
         EXPECT_EQ(settings.picturesFolder, c.expected.picturesFolder) << c.what;
+        EXPECT_EQ(settings.language, c.expected.language) << c.what;
         EXPECT_EQ(errors.str(), c.errors) << c.what;
     }
 }

@@ -37,7 +37,12 @@ lintian --pedantic --fail-on error,warning "$deb"
 dpkg-deb -x "$deb" "$work/content"
 desktop-file-validate "$work/content/usr/share/applications/crayon-garden.desktop" \
                       "$work/content/usr/share/wayland-sessions/crayon-garden-kiosk.desktop"
-appstreamcli validate --no-net "$work"/content/usr/share/metainfo/*.metainfo.xml
+# The project holds no web address yet, so the description names none (rather than a domain the
+# project does not hold); AppStream 1.0 (Debian 13) warns of that, where 0.16 (Debian 12) knows no
+# such remark: there it is kept as information only.
+homepage=(--override=url-homepage-missing=info)
+appstreamcli validate --no-net "${homepage[@]}" /dev/null 2>&1 | grep -q "not recognized" && homepage=()
+appstreamcli validate --no-net "${homepage[@]}" "$work"/content/usr/share/metainfo/*.metainfo.xml
 [ -f "$work/content/usr/share/kwin/scripts/crayon-garden-touch-guard/metadata.json" ] || { echo "check: FAIL: no KWin touch guard in the package" >&2; exit 1; }
 # GNOME's gesture guard, in the shape this release's GNOME Shell loads (a module from GNOME 45 on).
 guard=$work/content/usr/share/gnome-shell/extensions/crayon-garden@crayon-garden

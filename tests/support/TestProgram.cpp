@@ -17,7 +17,7 @@ ProgramDirectory::ProgramDirectory(Assets assets) {
     root_ = pattern;
     path_ = root_ + "/Colouring Book";
     fs::create_directories(path_ + "/MY_PICTURE");
-    for (const char* folder : {"PICTURE", "SOUND", "MUSIC", "DESIGN"}) {
+    for (const char* folder : {"PICTURE", "SOUND", "MUSIC", "DESIGN", "locale"}) {
         const fs::path from = fs::path(CG_BIN_DIR) / folder;
         if (!fs::exists(from)) continue;
         if (assets == Assets::Linked)
@@ -53,6 +53,12 @@ TestProgram::TestProgram(WithSoundDevice)
       device(std::make_unique<AudioDevice>()),
       mixer(std::make_unique<MixerSoundPlayer>(*device)) {
     app = std::make_unique<Application>(Services{platform, *mixer, music, printer, shell, directory.Path(), directory.UserData(), device.get()});
+}
+
+TestProgram::TestProgram(WithWords, Settings settings) : typefaces(std::make_unique<TtfTypefaces>()) {
+    Services services{platform, sound, music, printer, shell, directory.Path(), directory.UserData(), nullptr, std::move(settings)};
+    services.typefaces = typefaces.get();
+    app = std::make_unique<Application>(services);
 }
 
 TestProgram::~TestProgram() = default;

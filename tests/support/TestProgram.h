@@ -11,6 +11,7 @@
 #include "support/FakeMusic.h"
 #include "support/Fakes.h"
 #include "support/ScopedEnv.h"
+#include "text/TtfTypesetter.h"
 #include "toolkit/HeadlessPlatform.h"
 
 namespace cg::test {
@@ -62,6 +63,10 @@ public:
     // `sound` records nothing then.
     struct WithSoundDevice {};
     explicit TestProgram(WithSoundDevice);
+    // With the words drawn over the pictures as the program draws them: SDL_ttf and the machine's
+    // typefaces, in the language `settings` and the environment choose.
+    struct WithWords {};
+    explicit TestProgram(WithWords, Settings settings = {});
     ~TestProgram();
 
     // Runs the start-up sequence; the clock jumps over both pauses. Throws ProcessEnded when
@@ -109,6 +114,8 @@ public:
     std::unique_ptr<ScopedEnv> audioDriver;
     std::unique_ptr<AudioDevice> device;
     std::unique_ptr<MixerSoundPlayer> mixer;
+    // Only WithWords.
+    std::unique_ptr<TtfTypefaces> typefaces;
     std::unique_ptr<Application> app;
     // The window and its controls by role, for input and for reading what shows.
     Window& window() { return app->window(); }

@@ -91,7 +91,6 @@ def title_card():
             + sun_svg(560, 110, 42)
             + '<path d="M0 320 Q200 280 380 320 T640 300 L640 400 L0 400 Z" fill="#7fd460"/>'
             + rainbow_word(320, 190, "Crayon Garden", 78)
-            + text(320, 236, "a colouring book for little artists", 26, sw=5)
             + "".join(crayon(145 + 70 * i, 392, 112, c, -90, 30) for i, c in
                       enumerate([(255, 77, 77), (255, 159, 26), (255, 210, 63), (46, 204, 113),
                                  (30, 155, 255), (176, 124, 255)])))

@@ -191,8 +191,7 @@ def gallery_background():
             b.append('<rect x="%d" y="%d" width="%d" height="%d" rx="14" fill="#6a4a9a" opacity="0.3" filter="url(#soft)"/>'
                      '<rect x="%d" y="%d" width="%d" height="%d" rx="13" fill="white" opacity="0.8"/>'
                      % (left + 1, top + 4, THUMB_W, THUMB_H, left + 4, top + 4, THUMB_W - 8, THUMB_H - 8))
-    b.append(rainbow_word(895, 110, "Pick a", 48))
-    b.append(rainbow_word(895, 168, "picture!", 48))
+    # The space above the sun is left for the program's words (src/ui/words.txt).
     b.append(sun_svg(900, 280, 46))
     for i, rgb in enumerate([(255, 77, 77), (255, 210, 63), (46, 204, 113), (30, 155, 255), (176, 124, 255)]):
         b.append(crayon(820 + i * 34, 740, 230 - (i % 2) * 30, rgb, angle=-90, width=28))
@@ -254,8 +253,7 @@ def icon_gallery(w, h):
     b.append('<circle cx="100" cy="54" r="9" fill="#ffd23f"/>'
              '<path d="M42 96 Q70 70 112 96 Z" fill="#5cbf4a"/>'
              '<circle cx="62" cy="66" r="7" fill="#ff6b9a"/><circle cx="62" cy="66" r="3" fill="#ffd23f"/>')
-    b.append(text(w / 2, 132, "More", 24, sw=4))
-    b.append(text(w / 2, 156, "pictures", 22, sw=4))
+    # The words under the frames are the program's (src/ui/words.txt).
     return "".join(b)
 
 
@@ -431,10 +429,9 @@ def panel(w, h, c1, c2, border, extra=""):
     return render_svg(svg_doc(w, h, body, COMMON_DEFS + defs), w, h)
 
 
-def pill(w, h, c1, c2, label, size, icon=""):
-    return (plate(w, h, c1, hexc(shade(tuple(int(c2[i:i + 2], 16) for i in (1, 3, 5)), 1.0)), h / 2 - 4, 4, c2)
-            + icon + text(w / 2 + (8 if icon else 0), h / 2 + size * 0.35, label, size, fill="white",
-                          stroke=INK, sw=4))
+def pill(w, h, c1, c2, icon=""):
+    """A rounded button; its word is the program's (src/ui/words.txt)."""
+    return plate(w, h, c1, hexc(shade(tuple(int(c2[i:i + 2], 16) for i in (1, 3, 5)), 1.0)), h / 2 - 4, 4, c2) + icon
 
 
 # --- everything ------------------------------------------------------------------
@@ -519,8 +516,7 @@ def main():
     back = layout.control("backButton")
     arrow = ('<path d="M22 20 L40 8 L40 15 L58 15 L58 25 L40 25 L40 32 Z" fill="white" stroke="%s" '
              'stroke-width="2.5" stroke-linejoin="round"/>' % INK)
-    bart = layer(back.width, back.height, plate(back.width, back.height, "#ffb347", "#e0603e", 16, 3, "#ff7e5f") + arrow
-                 + text(118, 29, "Back", 24, fill="white", stroke=INK, sw=4))
+    bart = layer(back.width, back.height, plate(back.width, back.height, "#ffb347", "#e0603e", 16, 3, "#ff7e5f") + arrow)
     b1 = with_effect(cut(gbg, *back), bart, "normal")
     save(b1, "BACK1.JPG")
     save(with_effect(cut(gbg, *back), bart, "hover"), "BACK2.JPG")
@@ -556,13 +552,12 @@ def main():
     # exit prompt ----------------------------------------------------------------
     prompt = layout.control("exitPrompt")
     xbg = panel(prompt.width, prompt.height, "#fff9db", "#ffe0a8", "#ff9f43",
-                text(200, 74, "Do you want to leave?", 31)
-                + '<circle cx="48" cy="40" r="5" fill="#ff6b9a"/><circle cx="352" cy="40" r="5" fill="#1e9bff"/>'
+                '<circle cx="48" cy="40" r="5" fill="#ff6b9a"/><circle cx="352" cy="40" r="5" fill="#1e9bff"/>'
                 + sun_svg(200, 114, 15))
     yes_r = layout.relative("yesButton", "exitPrompt")
     no_r = layout.relative("noButton", "exitPrompt")
-    yes_art = layer(yes_r.width, yes_r.height, pill(yes_r.width, yes_r.height, "#6fe08f", "#2ecc71", "Yes", 26))
-    no_art = layer(no_r.width, no_r.height, pill(no_r.width, no_r.height, "#ff8a80", "#e8302e", "No", 26))
+    yes_art = layer(yes_r.width, yes_r.height, pill(yes_r.width, yes_r.height, "#6fe08f", "#2ecc71"))
+    no_art = layer(no_r.width, no_r.height, pill(no_r.width, no_r.height, "#ff8a80", "#e8302e"))
     xfinal = xbg.copy()
     for (nm1, nm2, rect, art) in (("YES1.JPG", "YES2.JPG", yes_r, yes_art), ("NO1.JPG", "NO2.JPG", no_r, no_art)):
         n = with_effect(cut(xbg, *rect), art, "normal")
@@ -575,21 +570,17 @@ def main():
     about = layout.control("aboutPanel")
     rbg = panel(about.width, about.height, "#e3f4ff", "#fff1c7", "#1e9bff",
                 rainbow_word(170, 62, "Crayon Garden", 40)
-                + crayon(40, 100, 120, (255, 77, 77), 0, 16) + crayon(200, 100, 120, (46, 204, 113), 0, 16)
-                + text(200, 128, "Come and see what's new!", 17)
-                + text(90, 228, "made by", 14, fill="#7a64a8"))
+                + crayon(40, 100, 120, (255, 77, 77), 0, 16) + crayon(200, 100, 120, (46, 204, 113), 0, 16))
     close_r = layout.relative("aboutCloseButton", "aboutPanel")
     maker_r = layout.relative("makerLink", "aboutPanel")
     visit_r = layout.relative("productLink", "aboutPanel")
     close_art = layer(close_r.width, close_r.height, plate(close_r.width, close_r.height, "#ff8a80", "#c0392b", 11, 2, "#e8302e")
-                      + '<path d="M12 9 L20 17 M20 9 L12 17" stroke="white" stroke-width="3" stroke-linecap="round"/>'
-                      + text(45, 19, "Close", 14, fill="white"))
+                      + '<path d="M12 9 L20 17 M20 9 L12 17" stroke="white" stroke-width="3" stroke-linecap="round"/>')
     maker_art = layer(maker_r.width, maker_r.height, plate(maker_r.width, maker_r.height, "#ffffff", "#8a6bbf", 16, 2, "#efe6ff")
-                      + '<circle cx="20" cy="17.5" r="10" fill="#1e9bff"/><path d="M14 18 Q20 10 28 15 Q22 16 20 24 Z" fill="#ffd23f"/>'
-                      + text(68, 23, "Bluebird", 16, fill="#1e6fd9"))
+                      + '<circle cx="20" cy="17.5" r="10" fill="#1e9bff"/><path d="M14 18 Q20 10 28 15 Q22 16 20 24 Z" fill="#ffd23f"/>')
     globe = ('<circle cx="40" cy="31" r="17" fill="#6ec6ff" stroke="white" stroke-width="3"/>'
              '<path d="M30 22 Q38 28 34 36 Q44 38 46 28" fill="#5cbf4a"/>')
-    visit_art = layer(visit_r.width, visit_r.height, pill(visit_r.width, visit_r.height, "#7cc8ff", "#1e7be0", "Visit our page", 28, globe))
+    visit_art = layer(visit_r.width, visit_r.height, pill(visit_r.width, visit_r.height, "#7cc8ff", "#1e7be0", globe))
     rfinal = rbg.copy()
     for (nm1, nm2, rect, art) in (("CLOSE1.JPG", "CLOSE2.JPG", close_r, close_art),
                                   ("CTRLRZEB1.JPG", "CTRLRZEB2.JPG", maker_r, maker_art),
@@ -641,8 +632,7 @@ def main():
     save(with_effect(cut(cbg, *answer1_r), answer_place('<circle cx="22" cy="22" r="6" fill="%s"/>' % INK), "flat"), "ANSWERKEY.JPG")
     cclose_r = layout.relative("grownUpCloseButton", "grownUpCheck")
     cclose_art = layer(cclose_r.width, cclose_r.height, plate(cclose_r.width, cclose_r.height, "#ff8a80", "#c0392b", 11, 2, "#e8302e")
-                       + '<path d="M12 9 L20 17 M20 9 L12 17" stroke="white" stroke-width="3" stroke-linecap="round"/>'
-                       + text(45, 19, "Close", 14, fill="white"))
+                       + '<path d="M12 9 L20 17 M20 9 L12 17" stroke="white" stroke-width="3" stroke-linecap="round"/>')
     cfinal = cbg.copy()
     close1 = with_effect(cut(cbg, *cclose_r), cclose_art, "normal")
     save(close1, "GROWNUPCLOSE1.JPG")
@@ -661,7 +651,7 @@ def main():
                % (INK, INK, INK, INK))
     notice = layout.control("printingNotice")
     pbg = panel(notice.width, notice.height, "#f4ecff", "#ffe3f0", "#b07cff",
-                printer + text(200, 218, "Printing, please wait\u2026", 28))
+                printer)
     sizes["PRINTING.JPG"] = save_jpeg(pbg, "PRINTING.JPG", 97, min_size=32768 + 1000)
 
     # the grown-ups' notice that the desktop's shortcuts are not blocked ------------------
@@ -676,19 +666,14 @@ def main():
 def shortcuts_notice():
     card = layout.control("desktopShortcutsNotice")
     w, h = card.width, card.height
+    # The keys' labels and the notice's words are the program's (src/ui/words.txt); the window
+    # key's sign is no word.
     key = lambda x, label, kw: ('<rect x="%d" y="10" width="%d" height="26" rx="5" fill="white" stroke="%s" stroke-width="2"/>'
-                                % (x, kw, INK) + text(x + kw / 2, 28, label, 13))
+                                % (x, kw, INK) + (text(x + kw / 2, 28, label, 13) if label else ""))
     open_lock = ('<path d="M168 22 v-6 a9 9 0 0 1 18 0" fill="none" stroke="%s" stroke-width="3.5"/>'
                  '<rect x="158" y="22" width="22" height="17" rx="3" fill="#ffd23f" stroke="%s" stroke-width="2"/>'
                  % (INK, INK))
-    lines = [("Desktop shortcuts", 14, INK), ("are not blocked", 14, "#d83a5a"),
-             ("Allow Crayon Garden to", 11, INK), ("inhibit shortcuts in the", 11, INK),
-             ("desktop's settings, then", 11, INK), ("start the book again.", 11, INK)]
-    body = key(16, "Alt", 36) + text(60, 28, "+", 14) + key(70, "Tab", 38) + key(114, "\u229e", 30) + open_lock
-    y = 56
-    for words, size, colour in lines:
-        body += text(w / 2, y, words, size, fill=colour)
-        y += size + 3
+    body = key(16, "", 36) + text(60, 28, "+", 14) + key(70, "", 38) + key(114, "\u229e", 30) + open_lock
     return panel(w, h, "#fffdf2", "#fff1d6", "#f0a030", body)
 
 

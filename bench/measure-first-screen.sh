@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# How long the real program takes to show its first screen, for one or more builds side by side:
+#   bench/measure-first-screen.sh RUNS BIN_DIR[:LANGUAGE] ...
+# Starts its own Xvfb (1024 x 768; Mesa's software renderer draws) and, RUNS times in turn, each
+# program from its BIN_DIR (under LANGUAGE when given), and prints for each how long after the
+# start its window covered the screen (the title card's sky: the program's set-up, its words
+# included, is done) and the scene showed (the title card's three seconds included), with the
+# median of each. Prints figures; asserts nothing and is not part of the tests.
+set -euo pipefail
+RUNS=${1:?usage: $0 RUNS BIN_DIR[:LANGUAGE] ...}
+shift
+[ $# -gt 0 ] || { echo "usage: $0 RUNS BIN_DIR[:LANGUAGE] ..." >&2; exit 2; }
+TMP=$(mktemp -d /tmp/crayon-first-screen.XXXXXX)
+PIDS=()
+cleanup() {
+    local pid
+    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+    wait 2>/dev/null || true
+    rm -rf "$TMP"
+}
+trap cleanup EXIT
+
+for n in $(seq 140 180); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+    PIDS+=("$!")
+    export DISPLAY=":$n"
+    break
+done
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool mousemove 512 8
+
+# Waits until a pixel below the title card is the start-up cover's colour, then until it is
+# neither that nor what was there before the program came; prints both times in seconds since $1.
+wait_for_screens() {
+    python3 - "$1" <<'PY'
+import ctypes, sys, time
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x11.XGetPixel.restype = ctypes.c_ulong
+x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+x11.XDestroyImage.argtypes = [ctypes.c_void_p]
+display = x11.XOpenDisplay(None)
+root = x11.XDefaultRootWindow(display)
+def pixel():
+    image = x11.XGetImage(display, root, 512, 700, 1, 1, 0xFFFFFFFF, 2)
+    value = x11.XGetPixel(image, 0, 0) & 0xFFFFFF
+    x11.XDestroyImage(image)
+    return value
+start, cover = float(sys.argv[1]), (144 << 16) | (211 << 8) | 255
+bare = pixel()
+covered = scene = None
+while time.time() - start < 60 and scene is None:
+    p = pixel()
+    if covered is None and p == cover:
+        covered = time.time() - start
+    elif covered is not None and p not in (bare, cover):
+        scene = time.time() - start
+    time.sleep(0.005)
+print("%.3f %.3f" % (covered or -1, scene or -1))
+PY
+}
+
+declare -A covers scenes
+for run in $(seq "$RUNS"); do
+    for target in "$@"; do
+        bin=${target%%:*} language=
+        [ "$target" != "$bin" ] && language=${target#*:}
+        started=$(date +%s.%N)
+        if [ -n "$language" ]; then
+            LANGUAGE=$language SDL_AUDIODRIVER=dummy XDG_STATE_HOME=$TMP/state "$bin/crayon-garden" >"$TMP/program.log" 2>&1 &
+        else
+            env -u LANGUAGE SDL_AUDIODRIVER=dummy XDG_STATE_HOME=$TMP/state "$bin/crayon-garden" >"$TMP/program.log" 2>&1 &
+        fi
+        program=$!
+        read -r covered scene < <(wait_for_screens "$started")
+        kill "$program" 2>/dev/null || true
+        wait "$program" 2>/dev/null || true
+        rm -rf "$TMP/state"
+        printf 'run %d  %-50s cover %.3f s  scene %.3f s\n' "$run" "$target" "$covered" "$scene"
+        covers[$target]+="$covered "
+        scenes[$target]+="$scene "
+        sleep 1
+    done
+done
+median() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+echo "load: $(cut -d' ' -f1-3 /proc/loadavg)"
+for target in "$@"; do
+    printf 'median  %-50s cover %.3f s  scene %.3f s  (%s runs)\n' "$target" "$(median <<<"${covers[$target]}")" \
+        "$(median <<<"${scenes[$target]}")" "$RUNS"
+done
