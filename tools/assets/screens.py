@@ -688,14 +688,8 @@ def gestures_notice():
     open_lock = ('<path d="M168 22 v-6 a9 9 0 0 1 18 0" fill="none" stroke="%s" stroke-width="3.5"/>'
                  '<rect x="158" y="22" width="22" height="17" rx="3" fill="#ffd23f" stroke="%s" stroke-width="2"/>'
                  % (INK, INK))
-    lines = [("Touch gestures", 14, INK), ("are not blocked", 14, "#d83a5a"),
-             ("Run once, then log in again:", 11, INK), ("gnome-extensions enable", 11, "#1e6fd9"),
-             ("crayon-garden@crayon-garden", 11, "#1e6fd9")]
+    # The words and the line to run are the program's (src/ui/words.txt).
     body = fingers + arrow + open_lock
-    y = 68
-    for words, size, colour in lines:
-        body += text(w / 2, y, words, size, fill=colour)
-        y += size + 3
     return panel(w, h, "#fffdf2", "#fff1d6", "#f0a030", body)
 
 
