@@ -10,24 +10,8 @@ set -euo pipefail
 RUNS=${1:?usage: $0 RUNS BIN_DIR[:LANGUAGE] ...}
 shift
 [ $# -gt 0 ] || { echo "usage: $0 RUNS BIN_DIR[:LANGUAGE] ..." >&2; exit 2; }
-TMP=$(mktemp -d /tmp/crayon-first-screen.XXXXXX)
-PIDS=()
-cleanup() {
-    local pid
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$TMP"
-}
-trap cleanup EXIT
-
-for n in $(seq 140 180); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    PIDS+=("$!")
-    export DISPLAY=":$n"
-    break
-done
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb.sh"
+bench_start first-screen 1024 768
 xdotool mousemove 512 8
 
 # Waits until a pixel below the title card is the start-up cover's colour, then until it is

@@ -16,25 +16,8 @@ SIZE=${3:-1024x768}
 WIDTH=${SIZE%x*} HEIGHT=${SIZE#*x}
 MOVES=200
 FILLS=40
-TMP=$(mktemp -d /tmp/crayon-measure.XXXXXX)
-PIDS=()
-cleanup() {
-    local pid
-    for pid in "${PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$TMP"
-}
-trap cleanup EXIT
-
-for n in $(seq 140 180); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${WIDTH}x${HEIGHT}x24" -nolisten tcp -noreset >/dev/null 2>&1 &
-    XSERVER=$!
-    PIDS+=("$XSERVER")
-    export DISPLAY=":$n"
-    break
-done
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source "$(dirname "$0")/xvfb.sh"
+bench_start measure "$WIDTH" "$HEIGHT"
 
 # Where a point of the 1024 x 768 scene lies on this screen: scaled to fit, its aspect kept, centred.
 to_screen() {
