@@ -283,11 +283,12 @@ e2e_pixel() {
 
 # A picture of the program's folder as the program shows it: one that carries words has them
 # drawn over it, in the language the program speaks in this test's environment (the build's
-# crayon-words-shown draws them as the program does).
+# crayon-words-shown draws them as the program does; E2E_WORDS_SHOWN names it where the program
+# tried is an installed one).
 e2e_as_shown() {
     local picture=$1 shown folder=$E2E_TMP/shown-${LANGUAGE:-}-${LC_ALL:-}-${LC_MESSAGES:-}-${LANG:-}
     case "$picture" in "$E2E_BIN"/PICTURE/*) ;; *) echo "$picture"; return ;; esac
-    [ -d "$folder" ] || "$E2E_BIN/crayon-words-shown" "$E2E_BIN" "$folder" >/dev/null ||
+    [ -d "$folder" ] || "${E2E_WORDS_SHOWN:-$E2E_BIN/crayon-words-shown}" "$E2E_BIN" "$folder" >/dev/null ||
         e2e_fail "crayon-words-shown could not draw the words"
     shown=$folder/${picture#"$E2E_BIN"/}.png
     if [ -f "$shown" ]; then echo "$shown"; else echo "$picture"; fi

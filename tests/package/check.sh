@@ -32,16 +32,22 @@ scripts/package.sh "$work"
 deb=$(echo "$work"/crayon-garden_*_*.deb)
 echo "check: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB"
 
-# Every remark shows; errors and warnings fail.
-lintian --pedantic --fail-on error,warning "$deb"
-dpkg-deb -x "$deb" "$work/content"
-desktop-file-validate "$work/content/usr/share/applications/crayon-garden.desktop" \
-                      "$work/content/usr/share/wayland-sessions/crayon-garden-kiosk.desktop"
 # The project holds no web address yet, so the description names none (rather than a domain the
 # project does not hold); AppStream 1.0 (Debian 13) warns of that, where 0.16 (Debian 12) knows no
 # such remark: there it is kept as information only.
 homepage=(--override=url-homepage-missing=info)
-appstreamcli validate --no-net "${homepage[@]}" /dev/null 2>&1 | grep -q "not recognized" && homepage=()
+known=$(appstreamcli validate --no-net "${homepage[@]}" /dev/null 2>&1 || true)
+[[ $known != *"not recognized"* ]] || homepage=()
+# Lintian runs the same validator and fails the package for that warning alone; the validation
+# below is the package's, with only that remark lowered. (A lintian override cannot say it: Debian
+# 12's lintian knows no such tag and refuses an override of it.)
+lintian_skip=()
+[ ${#homepage[@]} = 0 ] || lintian_skip=(--suppress-tags appstream-metadata-validation-failed)
+# Every remark shows; errors and warnings fail.
+lintian --pedantic --fail-on error,warning "${lintian_skip[@]}" "$deb"
+dpkg-deb -x "$deb" "$work/content"
+desktop-file-validate "$work/content/usr/share/applications/crayon-garden.desktop" \
+                      "$work/content/usr/share/wayland-sessions/crayon-garden-kiosk.desktop"
 appstreamcli validate --no-net "${homepage[@]}" "$work"/content/usr/share/metainfo/*.metainfo.xml
 [ -f "$work/content/usr/share/kwin/scripts/crayon-garden-touch-guard/metadata.json" ] || { echo "check: FAIL: no KWin touch guard in the package" >&2; exit 1; }
 # GNOME's gesture guard, in the shape this release's GNOME Shell loads (a module from GNOME 45 on).
@@ -69,10 +75,14 @@ mkdir -p "$work/tests/e2e/tools" "$work/tests/package"
 cp tests/e2e/lib.sh "$work/tests/e2e/"
 cp tests/e2e/tools/wl_pointer.c tests/e2e/tools/wl_keys.c "$work/tests/e2e/tools/"
 cp tests/package/print.sh tests/package/kiosk.sh "$work/tests/package/"
+# The tests' own tool that draws the words over the pictures as the program shows them, to compare
+# the screen with: the package has none, so the test build's (made here when missing).
+[ -x build/bin/crayon-words-shown ] || scripts/setup.sh --test --target crayon-words-shown >/dev/null
+cp build/bin/crayon-words-shown "$work/tests/e2e/tools/"
 chmod -R a+rX "$work/tests"
 as_child() {
     runuser -u "$child" -- env -i HOME="$home" USER="$child" LOGNAME="$child" LANG=C.UTF-8 \
-        PATH=/usr/local/bin:/usr/bin:/bin "$@"
+        PATH=/usr/local/bin:/usr/bin:/bin E2E_WORDS_SHOWN="$work/tests/e2e/tools/crayon-words-shown" "$@"
 }
 scripts/start-cups.sh
 as_child bash "$work/tests/package/print.sh" "$installed"
