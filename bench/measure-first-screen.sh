@@ -17,25 +17,12 @@ xdotool mousemove 512 8
 # Waits until a pixel below the title card is the start-up cover's colour, then until it is
 # neither that nor what was there before the program came; prints both times in seconds since $1.
 wait_for_screens() {
-    python3 - "$1" <<'PY'
-import ctypes, sys, time
-x11 = ctypes.CDLL("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x11.XGetImage.restype = ctypes.c_void_p
-x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-x11.XGetPixel.restype = ctypes.c_ulong
-x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
-x11.XDestroyImage.argtypes = [ctypes.c_void_p]
-display = x11.XOpenDisplay(None)
-root = x11.XDefaultRootWindow(display)
+    PYTHONPATH="$(dirname "$0")" python3 - "$1" <<'PY'
+import sys, time
+from screen_pixel import COVER, pixel as screen_pixel
 def pixel():
-    image = x11.XGetImage(display, root, 512, 700, 1, 1, 0xFFFFFFFF, 2)
-    value = x11.XGetPixel(image, 0, 0) & 0xFFFFFF
-    x11.XDestroyImage(image)
-    return value
-start, cover = float(sys.argv[1]), (144 << 16) | (211 << 8) | 255
+    return screen_pixel(512, 700)
+start, cover = float(sys.argv[1]), COVER
 bare = pixel()
 covered = scene = None
 while time.time() - start < 60 and scene is None:

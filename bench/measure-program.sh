@@ -30,23 +30,13 @@ to_screen() {
 # nor the start-up cover's colour (the title card's sky), that is until the scene shows; prints
 # the seconds since $2 (an epoch time).
 wait_for_scene() {
-    python3 - "$1" "$2" <<'EOF'
-import ctypes, sys, time
-x11 = ctypes.CDLL("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x11.XGetImage.restype = ctypes.c_void_p
-x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
-x11.XGetPixel.restype = ctypes.c_ulong
-x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
-display = x11.XOpenDisplay(None)
-root = x11.XDefaultRootWindow(display)
+    PYTHONPATH="$(dirname "$0")" python3 - "$1" "$2" <<'EOF'
+import sys, time
+from screen_pixel import COVER, pixel as screen_pixel
 px, py = (int(v) for v in sys.argv[1].split())
 def pixel():
-    image = x11.XGetImage(display, root, px, py, 1, 1, 0xFFFFFFFF, 2)
-    return x11.XGetPixel(image, 0, 0) & 0xFFFFFF
-bare, cover = pixel(), (144 << 16) | (211 << 8) | 255
+    return screen_pixel(px, py)
+bare, cover = pixel(), COVER
 while pixel() in (bare, cover) and time.time() - float(sys.argv[2]) < 60:
     time.sleep(0.01)
 print("%.2f" % (time.time() - float(sys.argv[2])))
