@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "toolkit/ToolkitError.h"
+#include "ui/LineReader.h"
 
 namespace cg {
 
@@ -12,55 +13,16 @@ extern const std::string_view kWordsText;
 
 namespace {
 
-class RowReader {
-public:
-    RowReader(std::string_view row, std::string_view source, int line) : row_(row), source_(source), line_(line) {}
+// A colour word, #rrggbb.
+Colour ColourFrom(const LineReader& row, std::string_view word, const char* what) {
+    unsigned value = 0;
+    const auto [end, error] = word.size() == 7 && word.front() == '#' ? std::from_chars(word.data() + 1, word.data() + 7, value, 16)
+                                                                       : std::from_chars_result{word.data(), std::errc::invalid_argument};
+    if (error != std::errc() || end != word.data() + word.size()) row.Fail(std::string(what) + " must be #rrggbb, not " + std::string(word));
+    return {std::uint8_t(value >> 16), std::uint8_t(value >> 8), std::uint8_t(value)};
+}
 
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw ToolkitError(std::string(source_) + ":" + std::to_string(line_) + ": " + what);
-    }
-    std::string Word(const char* what) {
-        SkipSpaces();
-        const std::size_t end = std::min(row_.find_first_of(" \t"), row_.size());
-        if (end == 0) Fail(std::string("missing ") + what);
-        std::string word(row_.substr(0, end));
-        row_.remove_prefix(end);
-        return word;
-    }
-    int Number(const char* what, int low, int high) {
-        const std::string word = Word(what);
-        int value = 0;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || end != word.data() + word.size() || value < low || value > high)
-            Fail(std::string(what) + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ", not " + word);
-        return value;
-    }
-    Colour ColourFrom(std::string_view word, const char* what) const {
-        unsigned value = 0;
-        const auto [end, error] = word.size() == 7 && word.front() == '#' ? std::from_chars(word.data() + 1, word.data() + 7, value, 16)
-                                                                           : std::from_chars_result{word.data(), std::errc::invalid_argument};
-        if (error != std::errc() || end != word.data() + word.size()) Fail(std::string(what) + " must be #rrggbb, not " + std::string(word));
-        return {std::uint8_t(value >> 16), std::uint8_t(value >> 8), std::uint8_t(value)};
-    }
-    // The rest of the line: the text in double quotes.
-    std::string Quoted() {
-        SkipSpaces();
-        if (row_.size() < 2 || row_.front() != '"' || row_.back() != '"') Fail("the text must stand in double quotes at the end of the line");
-        std::string text(row_.substr(1, row_.size() - 2));
-        if (text.empty() || text.find('"') != std::string::npos) Fail("the text must be one non-empty string without double quotes");
-        return text;
-    }
-
-private:
-    void SkipSpaces() {
-        while (!row_.empty() && (row_.front() == ' ' || row_.front() == '\t')) row_.remove_prefix(1);
-    }
-    std::string_view row_;
-    std::string_view source_;
-    int line_;
-};
-
-PlacedText RowOf(RowReader& row, bool translated) {
+PlacedText RowOf(LineReader& row, bool translated) {
     PlacedText placed;
     placed.translated = translated;
     placed.place = row.Word("place");
@@ -74,12 +36,12 @@ PlacedText RowOf(RowReader& row, bool translated) {
     else if (alignment == "centre") placed.alignment = Alignment::Centre;
     else if (alignment == "right") placed.alignment = Alignment::Right;
     else row.Fail("alignment must be left, centre or right, not " + alignment);
-    placed.style.colour = row.ColourFrom(row.Word("colour"), "colour");
+    placed.style.colour = ColourFrom(row, row.Word("colour"), "colour");
     const std::string outline = row.Word("outline");
     if (outline != "-") {
         const auto slash = outline.find('/');
         if (slash == std::string::npos) row.Fail("outline must be - or #rrggbb/WIDTH, not " + outline);
-        placed.style.outline = row.ColourFrom(std::string_view(outline).substr(0, slash), "outline");
+        placed.style.outline = ColourFrom(row, std::string_view(outline).substr(0, slash), "outline");
         const std::string width = outline.substr(slash + 1);
         int value = 0;
         const auto [end, error] = std::from_chars(width.data(), width.data() + width.size(), value);
@@ -98,10 +60,8 @@ std::vector<PlacedText> ParseWordsTable(std::string_view text, std::string_view 
     std::istringstream lines{std::string(text)};
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
-        const auto first = line.find_first_not_of(" \t\r");
-        if (first == std::string::npos || line[first] == '#') continue;
-        const auto last = line.find_last_not_of(" \t\r");
-        RowReader row(std::string_view(line).substr(first, last - first + 1), source, number);
+        LineReader row(line, source, number);
+        if (row.AtEnd() || line[line.find_first_not_of(" \t\r")] == '#') continue;
         const std::string kind = row.Word("kind");
         if (kind == "words") table.push_back(RowOf(row, true));
         else if (kind == "name") table.push_back(RowOf(row, false));

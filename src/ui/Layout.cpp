@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "toolkit/ToolkitError.h"
+#include "ui/LineReader.h"
 
 namespace cg {
 
@@ -12,45 +13,6 @@ namespace cg {
 extern const std::string_view kLayoutText;
 
 namespace {
-
-class LineReader {
-public:
-    LineReader(std::string_view source, int line, std::vector<std::string> words)
-        : source_(source), line_(line), words_(std::move(words)) {}
-
-    [[noreturn]] void Fail(const std::string& what) const {
-        throw ToolkitError(std::string(source_) + ":" + std::to_string(line_) + ": " + what);
-    }
-    std::string Word(const char* what) {
-        if (next_ >= words_.size()) Fail(std::string("missing ") + what);
-        return words_[next_++];
-    }
-    // A number from low to high, or `none` for a word "-" when `none` is given.
-    int Number(const char* what, int low, int high, std::optional<int> none = std::nullopt) {
-        const std::string word = Word(what);
-        if (none && word == "-") return *none;
-        int value = 0;
-        const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
-        if (error != std::errc() || end != word.data() + word.size() || value < low || value > high)
-            Fail(std::string(what) + " must be a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ", not " + word);
-        return value;
-    }
-    bool Choice(const char* what, const char* yes, const char* no) {
-        const std::string word = Word(what);
-        if (word == yes) return true;
-        if (word == no) return false;
-        Fail(std::string(what) + " must be " + yes + " or " + no + ", not " + word);
-    }
-    void End() const {
-        if (next_ < words_.size()) Fail("unexpected " + words_[next_]);
-    }
-
-private:
-    std::string_view source_;
-    int line_;
-    std::vector<std::string> words_;
-    std::size_t next_ = 0;
-};
 
 CursorKind PointerOf(LineReader& line) {
     const std::string word = line.Word("pointer");
@@ -91,13 +53,9 @@ Layout ParseLayout(std::string_view text, std::string_view source) {
     std::string raw;
     for (int number = 1; std::getline(lines, raw); ++number) {
         if (const std::size_t hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
-        std::istringstream wordStream(raw);
-        std::vector<std::string> words;
-        for (std::string word; wordStream >> word;) words.push_back(word);
-        if (words.empty()) continue;
-        const std::string record = words.front();
-        words.erase(words.begin());
-        LineReader line(source, number, std::move(words));
+        LineReader line(raw, source, number);
+        if (line.AtEnd()) continue;
+        const std::string record = line.Word("record");
         if (record == "box" || record == "canvas") {
             layout.controls.push_back(ControlOf(line, record == "box" ? ControlKind::Picture : ControlKind::Canvas));
         } else if (record == "timer") {
